@@ -1,0 +1,125 @@
+// The play rules: setting a puzzle, choosing a colour, placing it, and the
+// ends of a game (ten misses, or a full board).
+#include "puzzle_game.h"
+
+#include "game_texts.h"
+#include "palette.h"
+#include "puzzle_catalogue.h"
+
+namespace kuorina {
+
+PuzzleGame::PuzzleGame(const GameDesign& design)
+    : cellColour_(design.cellColour),
+      answerColour_(design.answerColour),
+      swatchColour_(design.swatchColour),
+      statusText_(design.statusText),
+      missBoxText_(design.missBoxText),
+      clock_(design.timeBoxText) {
+    answerVisible_.fill(design.answersVisible);
+}
+
+ColourValue PuzzleGame::paletteColour(int slot) const {
+    if (slot == SWATCH_SLOT) return swatchColour_;
+    return PALETTE[static_cast<std::size_t>(slot)];
+}
+
+Outcome PuzzleGame::showMissCount() {
+    missBoxText_ = std::to_string(missCount_);
+    return {Field::MissBoxText};
+}
+
+Outcome PuzzleGame::setPuzzle(double number) {
+    missCount_ = 0;
+    Outcome outcome = showMissCount();
+    statusText_ = STATUS_NEW_GAME;
+    outcome.assigned |= Field::StatusText;
+    outcome |= clock_.restartClock();
+
+    // A number naming no puzzle still restarts the count and the clock, and
+    // play goes on on the board as it is.
+    const Puzzle* puzzle = findPuzzle(number);
+    if (puzzle == nullptr) return outcome;
+
+    answerVisible_.fill(false);
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        answerColour_[static_cast<std::size_t>(i)] = colourOfNumber(puzzle->solution[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const int given = puzzle->givens[static_cast<std::size_t>(i)];
+        cellColour_[static_cast<std::size_t>(i)] = given == 0 ? EMPTY_COLOUR : colourOfNumber(given);
+    }
+    hasPuzzle_ = true;
+    // The chosen colour (swatch and selected slot) carries over.
+    outcome.assigned |= Field::AnswerVisible | Field::AnswerColour;
+    outcome.assigned |= Field::CellColour;
+    return outcome;
+}
+
+Outcome PuzzleGame::pressPalette(int slot) {
+    if (isPaletteSlot(slot)) selectedSlot_ = static_cast<std::int16_t>(slot);
+    return {};
+}
+
+Outcome PuzzleGame::clickPalette() {
+    swatchColour_ = paletteColour(selectedSlot_);
+    return {Field::SwatchColour};
+}
+
+Outcome PuzzleGame::clickCell(int index) {
+    if (!isCellIndex(index)) return {};
+    const auto cell = static_cast<std::size_t>(index);
+
+    Outcome outcome = showMissCount();
+    outcome |= clock_.showTimeText();
+
+    if (missCount_ < MISS_LIMIT) {
+        if (answerColour_[cell] == swatchColour_ && cellColour_[cell] == EMPTY_COLOUR) {
+            // The colour the test just matched. The element last pressed can
+            // differ when its press was released elsewhere, and must not
+            // paint a wrong colour onto the board.
+            cellColour_[cell] = swatchColour_;
+            outcome.assigned |= Field::CellColour;
+        } else {
+            ++outcome.beeps;
+            ++missCount_;
+            outcome |= showMissCount();
+        }
+        if (missCount_ >= MISS_LIMIT) {
+            statusText_ = STATUS_TOO_MANY_MISSES;
+            outcome.assigned |= Field::StatusText;
+            outcome |= clock_.stopClock();
+            outcome |= clock_.showTimeText();
+        }
+    }
+
+    emptyCellCount_ = countEmptyCells();
+    // The opening legend has no empty cell, but nothing has been solved.
+    if (emptyCellCount_ == 0 && hasPuzzle_) outcome |= reportSuccess();
+    return outcome;
+}
+
+Outcome PuzzleGame::reportSuccess() {
+    Outcome outcome = clock_.rebuildTimeText();
+    statusText_ = std::string(STATUS_SOLVED_PREFIX) + clock_.timeText() + std::string(STATUS_SOLVED_SUFFIX);
+    outcome.assigned |= Field::StatusText;
+    outcome |= clock_.stopClock();
+    outcome |= clock_.clearTimeBox();
+    ++outcome.beeps;
+    return outcome;
+}
+
+std::int16_t PuzzleGame::countEmptyCells() const {
+    std::int16_t count = 0;
+    for (ColourValue colour : cellColour_) {
+        if (colour == EMPTY_COLOUR) ++count;
+    }
+    return count;
+}
+
+Outcome PuzzleGame::toggleAnswers() {
+    // Only the second square of the top row is asked; all 25 follow it.
+    answerVisible_.fill(!answerVisible_[1]);
+    return {Field::AnswerVisible};
+}
+
+}  // namespace kuorina

@@ -1,0 +1,5 @@
+# The Debian packages the build, the game and the tests need; sourced by the
+# scripts beside it.
+BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev)
+RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
+TEST_PACKAGES=(libgtest-dev)

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test, once plainly and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Installs what it needs.
+# In CI (CI=true) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+jobs=$(nproc)
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DKUORINA_WARNINGS_AS_ERRORS="$werror" "$@"
+    cmake --build "$dir" --parallel "$jobs"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+}
+
+echo "== tests"
+run_suite build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+run_suite build/sanitized -DCMAKE_BUILD_TYPE=Debug -DKUORINA_SANITIZE=ON
