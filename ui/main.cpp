@@ -1,10 +1,18 @@
-// Starts the game: the application, then its one window.
+// Starts the game: the application with its title, then its one window,
+// then events until the window is closed. Nothing is saved.
 #include <QApplication>
 
+#include "app_identity.h"
 #include "fonts.h"
+#include "main_window.h"
+#include "system_beeper.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    kuorina::applyApplicationIdentity(application);
     kuorina::installFontSubstitutes();
-    return 0;
+    kuorina::SystemBeeper beeper;
+    kuorina::MainWindow window(beeper);
+    window.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,222 @@
+// Whole games played with the mouse on the real window: what each step
+// shows, what it sounds, and what the timer does.
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "fonts.h"
+#include "main_window.h"
+#include "palette.h"
+#include "puzzle_catalogue.h"
+#include "window_test_support.h"
+
+using namespace kuorina;
+using kuorina::testing::centreOf;
+using kuorina::testing::clickAt;
+using kuorina::testing::CountingBeeper;
+
+namespace {
+
+QColor qColour(ColourValue colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
+
+const Puzzle& puzzle(int number) { return puzzleCatalogue()[static_cast<std::size_t>(number - 1)]; }
+
+}  // namespace
+
+class WindowPlayTest : public QObject {
+    Q_OBJECT
+
+    CountingBeeper beeper_;
+    std::unique_ptr<MainWindow> window_;
+
+    template <typename Widget = QWidget>
+    Widget* named(const QString& name) const {
+        return window_->findChild<Widget*>(name);
+    }
+    QWidget* cell(int index) const { return named(QStringLiteral("Picture1_%1").arg(index)); }
+    QWidget* answerSquare(int index) const { return named(QStringLiteral("Picture3_%1").arg(index)); }
+    QString text(const char* name) const { return named<QLineEdit>(QLatin1String(name))->text(); }
+    QString status() const { return named<QLabel>(QStringLiteral("Label3"))->text(); }
+    QTimer* timer() const { return window_->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QColor cellColour(int index) const { return cell(index)->palette().color(QPalette::Window); }
+
+    void press(const char* button) { clickAt(*window_, centreOf(named(QLatin1String(button)), *window_)); }
+    void setPuzzle(const QString& number) {
+        named<QLineEdit>(QStringLiteral("Text1"))->setText(number);
+        press("Command1");
+    }
+    void choose(int slot) { clickAt(*window_, centreOf(named(QStringLiteral("Picture2_%1").arg(slot)), *window_)); }
+    // Just inside the cell's border, outside its answer square.
+    void clickCell(int index) { clickAt(*window_, cell(index)->mapTo(window_.get(), QPoint(3, 3))); }
+    void tick() { QVERIFY(QMetaObject::invokeMethod(timer(), "timeout")); }
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void init() {
+        beeper_.count = 0;
+        window_ = std::make_unique<MainWindow>(beeper_);
+    }
+
+    void opensWithTheClockStopped() {
+        QCOMPARE(text("Text3"), QStringLiteral("-1:-1:-1"));
+        QVERIFY(!timer()->isActive());
+        QCOMPARE(text("Text2"), QString());
+        QCOMPARE(status(), QString());
+        QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
+        QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
+    }
+
+    void aPuzzleIsPlayedToItsEnd() {
+        setPuzzle(QStringLiteral("1"));
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
+        QCOMPARE(status(), QStringLiteral("お手つきは１０回までです。"));
+        QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
+        QVERIFY(timer()->isActive());
+        QCOMPARE(timer()->interval(), 1000);
+        QCOMPARE(cellColour(1), qColour(PALETTE[1]));
+        QCOMPARE(cellColour(0), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!answerSquare(0)->isVisibleTo(window_.get()));
+
+        tick();
+        tick();
+        QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 2"));
+
+        const Puzzle& first = puzzle(1);
+        for (int index = 0; index < 25; ++index) {
+            if (first.givens[static_cast<std::size_t>(index)] != 0) continue;
+            const int slot = first.solution[static_cast<std::size_t>(index)] - 1;
+            choose(slot);
+            clickCell(index);
+            QCOMPARE(cellColour(index), qColour(PALETTE[static_cast<std::size_t>(slot)]));
+        }
+        QCOMPARE(beeper_.count, 1);  // the success, and no miss
+        QCOMPARE(status(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
+        QCOMPARE(text("Text3"), QString());
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
+        QVERIFY(!timer()->isActive());
+    }
+
+    void theTenthMissEndsTheGame() {
+        setPuzzle(QStringLiteral("1"));
+        choose(0);  // red; cell 0's answer is cyan
+        for (int miss = 1; miss <= 10; ++miss) {
+            clickCell(0);
+            QCOMPARE(beeper_.count, miss);
+            QCOMPARE(text("Text2"), QString::number(miss));
+        }
+        QCOMPARE(status(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+        QVERIFY(!timer()->isActive());
+        QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
+
+        // Cell 2's answer is red, but the game is over: nothing is placed.
+        clickCell(2);
+        QCOMPARE(beeper_.count, 10);
+        QCOMPARE(cellColour(2), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(text("Text2"), QStringLiteral("10"));
+
+        setPuzzle(QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        clickCell(2);
+        QCOMPARE(cellColour(2), qColour(PALETTE[0]));
+    }
+
+    void theAnswerButtonShowsAndHidesTheSolution() {
+        press("Command2");  // before any puzzle: the legend's squares hide
+        QVERIFY(!answerSquare(1)->isVisibleTo(window_.get()));
+        press("Command2");
+        QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
+
+        setPuzzle(QStringLiteral("1"));
+        press("Command2");
+        for (int index = 0; index < 25; ++index) {
+            QVERIFY(answerSquare(index)->isVisibleTo(window_.get()));
+            const auto number = puzzle(1).solution[static_cast<std::size_t>(index)];
+            QCOMPARE(answerSquare(index)->palette().color(QPalette::Window), qColour(PALETTE[number - 1u]));
+        }
+        // A click inside a shown answer square reaches no cell.
+        choose(0);
+        clickAt(*window_, centreOf(answerSquare(0), *window_));
+        QCOMPARE(beeper_.count, 0);
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
+        // Around it, the cell still takes the click: a miss.
+        clickCell(0);
+        QCOMPARE(beeper_.count, 1);
+        QVERIFY(timer()->isActive());
+    }
+
+    void typedTextInTheMissAndTimeBoxesStaysUntilTheGameWritesThem() {
+        setPuzzle(QStringLiteral("1"));
+        named<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("abc"));
+        named<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("xyz"));
+        choose(2);
+        press("Command2");
+        QCOMPARE(text("Text2"), QStringLiteral("abc"));
+        QCOMPARE(text("Text3"), QStringLiteral("xyz"));
+        tick();
+        QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 1"));
+        QCOMPARE(text("Text2"), QStringLiteral("abc"));
+        clickCell(3);  // cell 3's answer is yellow: a correct placement
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
+        QCOMPARE(beeper_.count, 0);
+    }
+
+    void aPaletteClickNeedsItsReleaseOverTheSameBoxWithThePrimaryButton() {
+        QWidget* red = named(QStringLiteral("Picture2_0"));
+        QWidget* swatch = named(QStringLiteral("Picture2_9"));
+        QTest::mousePress(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(60, 5));  // released over the next box
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QTest::mouseClick(red, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), qColour(PALETTE[0]));
+    }
+
+    void theNumberBoxTakesFullWidthInputAndTextsThatAreNoNumber() {
+        QLineEdit* box = named<QLineEdit>(QStringLiteral("Text1"));
+        box->clear();
+        box->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１０"));
+        QApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), QStringLiteral("１０"));
+        press("Command1");
+        QCOMPARE(cellColour(6), qColour(PALETTE[2]));  // puzzle 10's given at cell 6
+
+        box->setText(QStringLiteral("12abc"));
+        choose(0);
+        clickCell(0);
+        press("Command1");
+        QCOMPARE(text("Text2"), QStringLiteral("0"));  // a fresh count and clock on the same board
+        QCOMPARE(cellColour(6), qColour(PALETTE[2]));
+        QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
+    }
+
+    void theStepButtonsMoveTheNumber_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("1 down") << "1" << "Command4" << "1";
+        QTest::newRow("1 up") << "1" << "Command3" << "2";
+        QTest::newRow("99.5 up") << "99.5" << "Command3" << "100.5";
+        QTest::newRow("150 down") << "150" << "Command4" << "149";
+        QTest::newRow("full-width 5 up") << "５" << "Command3" << "6";
+    }
+
+    void theStepButtonsMoveTheNumber() {
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        named<QLineEdit>(QStringLiteral("Text1"))->setText(before);
+        press(qPrintable(button));
+        QCOMPARE(text("Text1"), after);
+    }
+};
+
+QTEST_MAIN(WindowPlayTest)
+#include "window_play_test.moc"

@@ -1,0 +1,86 @@
+// Widgets for the element kinds of the layout.
+#include "element_factory.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "box_widget.h"
+#include "fonts.h"
+#include "qt_colour.h"
+
+namespace kuorina {
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment alignmentOf(TextAlignment alignment) {
+    return alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
+                const ElementSpec& element) {
+    QPalette colours = widget->palette();
+    colours.setColor(backgroundRole, toQColor(element.background, colours));
+    colours.setColor(textRole, toQColor(element.foreground, colours));
+    widget->setPalette(colours);
+}
+
+QWidget* createBox(const ElementSpec& element, QWidget* parent) {
+    auto* box = new BoxWidget(element.index, parent);
+    box->setColour(toQColor(element.background, box->palette()));
+    return box;
+}
+
+QWidget* createLabel(const ElementSpec& element, QWidget* parent) {
+    auto* label = new QLabel(fromView(element.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // Text starts at the top, as drawn; QLabel would centre it vertically.
+    label->setAlignment(alignmentOf(element.alignment) | Qt::AlignTop);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAutoFillBackground(true);
+    label->setFont(designFont(element.font.pixelSize, element.font.bold, element.font.italic));
+    setColours(label, QPalette::Window, QPalette::WindowText, element);
+    return label;
+}
+
+QWidget* createTextBox(const ElementSpec& element, QWidget* parent) {
+    auto* textBox = new QLineEdit(fromView(element.text), parent);
+    textBox->setAlignment(alignmentOf(element.alignment) | Qt::AlignVCenter);
+    textBox->setFont(designFont(element.font.pixelSize, element.font.bold, element.font.italic));
+    setColours(textBox, QPalette::Base, QPalette::Text, element);
+    return textBox;
+}
+
+QWidget* createButton(const ElementSpec& element, QWidget* parent) {
+    auto* button = new QPushButton(fromView(element.text), parent);
+    button->setAutoDefault(false);  // the window has no default button
+    setColours(button, QPalette::Button, QPalette::ButtonText, element);
+    return button;
+}
+
+}  // namespace
+
+QString elementObjectName(std::string_view name, int index) {
+    QString objectName = fromView(name);
+    if (index != NO_INDEX) objectName += QLatin1Char('_') + QString::number(index);
+    return objectName;
+}
+
+QWidget* createElement(const ElementSpec& element, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (element.kind) {
+        case ElementKind::Box:
+        case ElementKind::Picture: widget = createBox(element, parent); break;
+        case ElementKind::Label: widget = createLabel(element, parent); break;
+        case ElementKind::TextBox: widget = createTextBox(element, parent); break;
+        case ElementKind::Button: widget = createButton(element, parent); break;
+    }
+    widget->setObjectName(elementObjectName(element.name, element.index));
+    widget->setGeometry(toPixels(element.place));
+    return widget;
+}
+
+}  // namespace kuorina

@@ -1,0 +1,59 @@
+// The game's one window: builds its elements from the layout, owns the game,
+// and turns each event into one game operation.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "board.h"
+#include "outcome.h"
+#include "puzzle_game.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kuorina {
+
+class Beeper;
+class BoxWidget;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates every element with its design values and runs the window's
+    // load, so the clock is stopped before the window can first show.
+    explicit MainWindow(Beeper& beeper, QWidget* parent = nullptr);
+
+    const PuzzleGame& game() const { return game_; }
+
+private:
+    void buildElements();
+    void wireEvents();
+    void load();
+
+    // Writes every field the operation assigned into its element, hands a
+    // new clock period to the timer and sounds the beeps.
+    void showOutcome(const Outcome& outcome);
+    void showCellColours();
+    void showAnswers();
+
+    // The number box's text read afresh; a text that is no number names no puzzle.
+    double numberBoxValue() const;
+    void stepNumberUp();
+    void stepNumberDown();
+
+    Beeper& beeper_;
+    PuzzleGame game_;
+    QTimer timer_;
+    std::array<BoxWidget*, CELL_COUNT> cells_{};
+    std::array<BoxWidget*, CELL_COUNT> answerSquares_{};
+    BoxWidget* swatch_ = nullptr;
+    QLineEdit* numberBox_ = nullptr;
+    QLineEdit* missBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+};
+
+}  // namespace kuorina

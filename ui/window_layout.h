@@ -1,0 +1,49 @@
+// The main window as data: every element with its place, colours, font and
+// text, front first, as the window stacks them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "element_spec.h"
+#include "puzzle_game.h"
+
+namespace kuorina {
+
+inline constexpr std::string_view WINDOW_NAME = "Form1";
+inline constexpr std::string_view WINDOW_CAPTION = "velmoギャラリー　クオリナ";
+// The client area, not the frame, in twips.
+inline constexpr TwipsRect CLIENT_AREA{1710, 1650, 8175, 9660};
+
+// Control arrays and single elements the window wires to the game.
+inline constexpr std::string_view BOARD_CELL = "Picture1";
+inline constexpr std::string_view PALETTE_BOX = "Picture2";  // slots 0..4 and the swatch, 9
+inline constexpr std::string_view ANSWER_SQUARE = "Picture3";  // child of the board cell of its index
+inline constexpr std::string_view COVER_PICTURE = "Picture4";
+inline constexpr std::string_view SET_PUZZLE_BUTTON = "Command1";
+inline constexpr std::string_view ANSWER_BUTTON = "Command2";
+inline constexpr std::string_view STEP_UP_BUTTON = "Command3";
+inline constexpr std::string_view STEP_DOWN_BUTTON = "Command4";
+inline constexpr std::string_view NUMBER_BOX = "Text1";
+inline constexpr std::string_view MISS_BOX = "Text2";
+inline constexpr std::string_view TIME_BOX = "Text3";
+inline constexpr std::string_view STATUS_LABEL = "Label3";
+inline constexpr std::string_view CLOCK_TIMER = "Timer1";
+
+// The timer's period as laid out; the window's load stops it before any
+// tick can arrive, and only the clock starts it.
+inline constexpr int TIMER_DESIGN_PERIOD_MS = 100;
+
+// Every element, front first: an element listed earlier is drawn over a
+// later one and takes the mouse where they overlap. Answer squares are
+// placed in their cell's interior; everything else in the client area.
+std::span<const ElementSpec> windowElements();
+
+// The element with this name and index, or nullptr.
+const ElementSpec* findElement(std::string_view name, int index = NO_INDEX);
+
+// What the game starts from: the design colours of the cells, answer
+// squares and swatch, and the design texts of the boxes it writes.
+GameDesign designOfGame();
+
+}  // namespace kuorina
