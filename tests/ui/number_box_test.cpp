@@ -1,0 +1,200 @@
+// The puzzle-number box's text: what reads as a number, how numbers are
+// written back, and the two step buttons over their whole table.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "number_box.h"
+
+// Shows a failing text as text; QString lives in the global namespace.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace kuorina {
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// --- Reading -------------------------------------------------------------
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class NumberBoxReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(NumberBoxReading, GivesTheNumberThePlayerMeant) {
+    const std::optional<double> value = numberFromText(text(GetParam().text));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainDecimals, NumberBoxReading,
+                         testing::Values(ReadCase{"1", 1}, ReadCase{"7", 7}, ReadCase{"-3", -3},
+                                         ReadCase{"+5", 5}, ReadCase{"2.5", 2.5}, ReadCase{"007", 7},
+                                         ReadCase{"5.", 5}, ReadCase{".5", 0.5}, ReadCase{"-.5", -0.5},
+                                         ReadCase{"100.5", 100.5}, ReadCase{"1e3", 1000},
+                                         ReadCase{"2.5E-1", 0.25}, ReadCase{"1.e+2", 100},
+                                         ReadCase{"1e300", 1e300}, ReadCase{"-0", 0}));
+
+INSTANTIATE_TEST_SUITE_P(BlanksAround, NumberBoxReading,
+                         testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3},
+                                         ReadCase{"\u3000" "8" "\u3000", 8}, ReadCase{"\u00a0" "4", 4}));
+
+// What a Japanese input method gives when the player types in full-width mode;
+// the minus may come as U+FF0D or U+2212, depending on the system's JIS table.
+INSTANTIATE_TEST_SUITE_P(FullWidth, NumberBoxReading,
+                         testing::Values(ReadCase{"１０", 10}, ReadCase{"－３", -3}, ReadCase{"\u2212" "３", -3},
+                                         ReadCase{"２．５", 2.5}, ReadCase{"＋１", 1}, ReadCase{"１ｅ２", 100},
+                                         ReadCase{"\u3000" "１０" "\u3000", 10}, ReadCase{"1０", 10}));
+
+class NumberBoxNoNumber : public testing::TestWithParam<const char*> {};
+
+TEST_P(NumberBoxNoNumber, NamesNoNumber) { EXPECT_EQ(numberFromText(text(GetParam())), std::nullopt); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberBoxNoNumber,
+    testing::Values("", "   ", "\u3000", "12abc", "abc", "0x10", "0b1", "1,234", "１，２３４", "2,5", "1 0", "1_000",
+                    "- 3", "--3", "+-3", "3-", "1.2.3", ".", "-", "+", "e5", "1e", "1e+", "1d", "1f",
+                    // Accepted by strtod or QLocale, but no plain decimal number.
+                    "inf", "-inf", "infinity", "nan", "NaN", "0x1p3",
+                    // The prolonged sound mark, typed in kana mode: a letter, not a minus.
+                    "ー３", "ｰ3",
+                    // Digits of other scripts, which folding keeps as they are.
+                    "\u0661\u0662",
+                    // Beyond the range of a double either way.
+                    "1e999", "-1e999", "1e-999", "1e99999999999999999999"));
+
+// A line edit holds up to 32767 characters; long digit runs still read whole.
+TEST(NumberBoxLongText, ReadsWholeDigitRuns) {
+    const QString zeros(32000, QLatin1Char('0'));
+    EXPECT_EQ(numberFromText(zeros + QStringLiteral("7")), 7);
+    EXPECT_EQ(numberFromText(QStringLiteral("7.") + zeros), 7);
+    EXPECT_EQ(numberFromText(QString(32767, QLatin1Char('9'))), std::nullopt);
+    EXPECT_EQ(numberFromText(QStringLiteral("0.") + zeros + QStringLiteral("1")), std::nullopt);
+}
+
+// --- Writing -------------------------------------------------------------
+
+struct WriteCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.value; }
+
+class NumberBoxWriting : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(NumberBoxWriting, GivesThePlainText) { EXPECT_EQ(plainNumberText(GetParam().value), text(GetParam().text)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberBoxWriting,
+    testing::Values(WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{1, "1"}, WriteCase{-4, "-4"},
+                    WriteCase{100, "100"}, WriteCase{1.5, "1.5"}, WriteCase{100.5, "100.5"}, WriteCase{-0.5, "-0.5"},
+                    WriteCase{0.1, "0.1"}, WriteCase{1234567.25, "1234567.25"},
+                    // Binary rounding stays hidden behind 15 digits.
+                    WriteCase{2.3 - 1, "1.3"}, WriteCase{0.1 + 0.2, "0.3"},
+                    // Fixed digits from 1e-6 to just below 1e15, the exponent form beyond.
+                    WriteCase{0.000001, "0.000001"}, WriteCase{0.0000015, "0.0000015"}, WriteCase{1e-7, "1e-7"},
+                    WriteCase{-2.5e-10, "-2.5e-10"}, WriteCase{123456789012345, "123456789012345"},
+                    WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1e15"},
+                    WriteCase{1e20, "1e20"}, WriteCase{1e300, "1e300"}, WriteCase{-1.5e300, "-1.5e300"},
+                    WriteCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+                    // 15 digits of the largest double would read back as infinity.
+                    WriteCase{std::numeric_limits<double>::max(), "1.7976931348623157e308"},
+                    WriteCase{std::numeric_limits<double>::lowest(), "-1.7976931348623157e308"}));
+
+// A number written with up to 15 digits comes back as it was typed.
+class NumberBoxRoundTrip : public testing::TestWithParam<const char*> {};
+
+TEST_P(NumberBoxRoundTrip, WritesBackWhatWasRead) {
+    const std::optional<double> value = numberFromText(text(GetParam()));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(plainNumberText(*value), text(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberBoxRoundTrip,
+                         testing::Values("1", "-4", "10", "100.5", "0.001", "0.3", "-0.000001", "123456789.123456",
+                                         "999999999999999", "1e15", "1e20", "1e-7", "-2.5e-10", "1.5e300",
+                                         "4.94065645841247e-324", "1.7976931348623157e308"));
+
+// Whatever the value, its text reads back as nearly the same number.
+TEST(NumberBoxRoundTripValues, EveryTextReadsBack) {
+    for (const double value : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                               1.0 / 3, 2.0 / 3 * 1e200, -std::nextafter(1.0, 2.0), 9007199254740993.0}) {
+        const std::optional<double> readBack = numberFromText(plainNumberText(value));
+        ASSERT_TRUE(readBack.has_value()) << plainNumberText(value).toStdString();
+        EXPECT_NEAR(*readBack, value, std::abs(value) * 1e-14) << plainNumberText(value).toStdString();
+    }
+}
+
+// --- Stepping ------------------------------------------------------------
+
+struct StepCase {
+    const char* box;
+    const char* up;
+    const char* down;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << '"' << c.box << '"'; }
+
+class NumberBoxStepping : public testing::TestWithParam<StepCase> {};
+
+TEST_P(NumberBoxStepping, GivesTheNewBoxText) {
+    EXPECT_EQ(stepNumberUp(text(GetParam().box)), text(GetParam().up));
+    EXPECT_EQ(stepNumberDown(text(GetParam().box)), text(GetParam().down));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Whole, NumberBoxStepping,
+    testing::Values(StepCase{"1", "2", "1"}, StepCase{"2", "3", "1"}, StepCase{"10", "11", "9"},
+                    StepCase{"99", "100", "98"}, StepCase{"100", "100", "99"}, StepCase{"101", "100", "100"},
+                    StepCase{"150", "100", "149"}, StepCase{"0", "1", "1"}, StepCase{"-5", "-4", "1"},
+                    // -1 + 1 is +0 and shows without a sign.
+                    StepCase{"-1", "0", "1"}, StepCase{"-0", "1", "1"}));
+
+INSTANTIATE_TEST_SUITE_P(Fractions, NumberBoxStepping,
+                         testing::Values(StepCase{"2.5", "3.5", "1.5"}, StepCase{"1.5", "2.5", "0.5"},
+                                         StepCase{"0.5", "1.5", "1"}, StepCase{"1.0625", "2.0625", "0.0625"},
+                                         StepCase{"99.5", "100.5", "98.5"}, StepCase{"100.5", "100", "99.5"},
+                                         StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.3"}));
+
+INSTANTIATE_TEST_SUITE_P(TypedForms, NumberBoxStepping,
+                         testing::Values(StepCase{"１０", "11", "9"}, StepCase{"－３", "-2", "1"},
+                                         StepCase{"２．５", "3.5", "1.5"}, StepCase{" 7 ", "8", "6"},
+                                         StepCase{"1e1", "11", "9"}));
+
+INSTANTIATE_TEST_SUITE_P(Huge, NumberBoxStepping,
+                         testing::Values(StepCase{"1e300", "100", "1e300"}, StepCase{"-1e300", "-1e300", "1"},
+                                         StepCase{"1e20", "100", "1e20"},
+                                         StepCase{"1.7976931348623157e308", "100", "1.7976931348623157e308"}));
+
+// A text that is no number names no puzzle; both buttons start over at 1.
+INSTANTIATE_TEST_SUITE_P(NoNumber, NumberBoxStepping,
+                         testing::Values(StepCase{"", "1", "1"}, StepCase{"abc", "1", "1"}, StepCase{"12abc", "1", "1"},
+                                         StepCase{"nan", "1", "1"}, StepCase{"1e999", "1", "1"}));
+
+// Pressing up from the start walks through every whole number and stops at 100.
+TEST(NumberBoxSteppingWalk, UpFromOneReachesEveryNumberToTheTopAndStays) {
+    QString box = QStringLiteral("1");
+    for (int expected = 2; expected <= 105; ++expected) {
+        box = stepNumberUp(box);
+        ASSERT_EQ(box, QString::number(std::min(expected, 100)));
+    }
+    for (int expected = 99; expected >= -5; --expected) {
+        box = stepNumberDown(box);
+        ASSERT_EQ(box, QString::number(std::max(expected, 1)));
+    }
+}
+
+}  // namespace
+}  // namespace kuorina
