@@ -1,5 +1,5 @@
 # The Debian packages the build, the game and the tests need; sourced by the
 # scripts beside it.
-BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev)
+BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev)
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth)
