@@ -2,6 +2,7 @@
 // locale, so that the box behaves the same on every system.
 #include "number_box.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,17 +11,13 @@
 namespace kuorina {
 namespace {
 
-// A double needs at most 17 significant digits and a 3-digit exponent.
-constexpr int NUMBER_TEXT_BUFFER = 32;
+// Fixed digits from 0.000001 up to below 1e15; beyond, the exponent form,
+// where fixed digits would run long or claim precision a double lacks.
+constexpr double FIXED_MAGNITUDE_MIN = 1e-6;
+constexpr double FIXED_MAGNITUDE_END = 1e15;
 
-// Every decimal of up to 15 significant digits comes back unchanged from a
-// double, so showing no more hides the binary rounding of a step: 2.3 - 1 is
-// 1.2999999999999998 in binary and shows as 1.3.
-constexpr int SIGNIFICANT_DIGITS = 15;
-
-// Fixed digits from 0.000001 up to 999999999999999; beyond, the exponent form.
-constexpr int FIXED_EXPONENT_MIN = -6;
-constexpr int FIXED_EXPONENT_END = SIGNIFICANT_DIGITS;
+// Enough for 17 significant digits behind six leading zeros, or an exponent form.
+constexpr int NUMBER_TEXT_BUFFER = 40;
 
 // Japanese input methods give the minus as U+FF0D, which NFKC folds, or as
 // U+2212, which it keeps; the two are the same key and the same JIS character.
@@ -73,29 +70,6 @@ std::optional<std::string> plainDecimal(QStringView text) {
     return out;
 }
 
-QString fixedText(bool negative, const std::string& digits, int exponent) {
-    const int integerDigits = exponent + 1;
-    const int digitCount = static_cast<int>(digits.size());
-    std::string text = negative ? "-" : "";
-    if (integerDigits <= 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
-    } else if (integerDigits >= digitCount) {
-        text += digits + std::string(static_cast<std::size_t>(integerDigits - digitCount), '0');
-    } else {
-        text += digits.substr(0, static_cast<std::size_t>(integerDigits)) + '.' +
-                digits.substr(static_cast<std::size_t>(integerDigits));
-    }
-    return QString::fromStdString(text);
-}
-
-QString exponentText(bool negative, const std::string& digits, int exponent) {
-    std::string text = negative ? "-" : "";
-    text += digits.front();
-    if (digits.size() > 1) text += '.' + digits.substr(1);
-    text += 'e' + std::to_string(exponent);
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 std::optional<double> numberFromText(const QString& text) {
@@ -110,38 +84,21 @@ std::optional<double> numberFromText(const QString& text) {
 }
 
 QString plainNumberText(double value) {
-    char buffer[NUMBER_TEXT_BUFFER];
-    if (!std::isfinite(value)) {
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return QString::fromLatin1(buffer, result.ptr - buffer);
-    }
     if (value == 0) return QStringLiteral("0");  // also -0, which would print its sign
-
-    // "d.ddddde±x" with 15 digits; next to the largest doubles the rounding
-    // would overflow on reading back, and there the shortest exact digits serve.
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                             SIGNIFICANT_DIGITS - 1)
-                   .ptr;
-    double readBack = 0;
-    if (std::from_chars(buffer, end, readBack).ec != std::errc()) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    char buffer[NUMBER_TEXT_BUFFER];
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude >= FIXED_MAGNITUDE_MIN && magnitude < FIXED_MAGNITUDE_END;
+    // Without a precision, to_chars writes the shortest digits that read
+    // back as the same double.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    if (!fixed) {
+        // "1e+20" and "1e-07" become "1e20" and "1e-7".
+        static const QRegularExpression exponent(QStringLiteral("e\\+?(-?)0*(\\d)"));
+        text.replace(exponent, QStringLiteral("e\\1\\2"));
     }
-
-    const std::string scientific(buffer, end);
-    const bool negative = scientific.front() == '-';
-    const std::size_t mark = scientific.find('e');
-    std::string digits;
-    for (std::size_t at = negative ? 1 : 0; at < mark; ++at) {
-        if (scientific[at] != '.') digits += scientific[at];
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    std::size_t exponentStart = mark + 1;
-    if (scientific[exponentStart] == '+') ++exponentStart;
-    int exponent = 0;
-    std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(), exponent);
-
-    if (exponent >= FIXED_EXPONENT_MIN && exponent < FIXED_EXPONENT_END) return fixedText(negative, digits, exponent);
-    return exponentText(negative, digits, exponent);
+    return text;
 }
 
 // A text that is no number names no puzzle; both buttons start it over at

@@ -27,16 +27,15 @@ inline constexpr double NUMBER_STEP_MIN = 1;
 //   "1e3"       1000
 std::optional<double> numberFromText(const QString& text);
 
-// The plain text of a number: at most 15 significant digits (so that 2.3 - 1
-// shows as 1.3), no trailing zeros, no leading space, "-" before a negative
-// value and never "-0". Exponent form only outside 1e-6 <= |value| < 1e15,
-// where fixed digits would be long or claim more precision than they hold.
-// Every such text reads back through numberFromText.
+// The plain text of a number: the shortest digits that read back as the
+// same double, no leading space, "-" before a negative value and never
+// "-0". Exponent form only outside 1e-6 <= |value| < 1e15, where fixed
+// digits would run long or claim more precision than a double holds.
 //
 //   value                text
 //   -4                   "-4"
 //   100.5                "100.5"
-//   2.3 - 1              "1.3"
+//   2.3 - 1              "1.2999999999999998"
 //   0.000001             "0.000001"
 //   1e-7                 "1e-7"
 //   123456789012345      "123456789012345"

@@ -100,19 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{1, "1"}, WriteCase{-4, "-4"},
                     WriteCase{100, "100"}, WriteCase{1.5, "1.5"}, WriteCase{100.5, "100.5"}, WriteCase{-0.5, "-0.5"},
                     WriteCase{0.1, "0.1"}, WriteCase{1234567.25, "1234567.25"},
-                    // Binary rounding stays hidden behind 15 digits.
-                    WriteCase{2.3 - 1, "1.3"}, WriteCase{0.1 + 0.2, "0.3"},
+                    // Every digit the double needs, so the text reads back exactly.
+                    WriteCase{2.3 - 1, "1.2999999999999998"}, WriteCase{0.1 + 0.2, "0.30000000000000004"},
                     // Fixed digits from 1e-6 to just below 1e15, the exponent form beyond.
                     WriteCase{0.000001, "0.000001"}, WriteCase{0.0000015, "0.0000015"}, WriteCase{1e-7, "1e-7"},
                     WriteCase{-2.5e-10, "-2.5e-10"}, WriteCase{123456789012345, "123456789012345"},
                     WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1e15"},
                     WriteCase{1e20, "1e20"}, WriteCase{1e300, "1e300"}, WriteCase{-1.5e300, "-1.5e300"},
-                    WriteCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
-                    // 15 digits of the largest double would read back as infinity.
+                    WriteCase{std::numeric_limits<double>::denorm_min(), "5e-324"},
                     WriteCase{std::numeric_limits<double>::max(), "1.7976931348623157e308"},
                     WriteCase{std::numeric_limits<double>::lowest(), "-1.7976931348623157e308"}));
 
-// A number written with up to 15 digits comes back as it was typed.
+// A number typed in its shortest form comes back as it was typed.
 class NumberBoxRoundTrip : public testing::TestWithParam<const char*> {};
 
 TEST_P(NumberBoxRoundTrip, WritesBackWhatWasRead) {
@@ -124,16 +123,16 @@ TEST_P(NumberBoxRoundTrip, WritesBackWhatWasRead) {
 INSTANTIATE_TEST_SUITE_P(Texts, NumberBoxRoundTrip,
                          testing::Values("1", "-4", "10", "100.5", "0.001", "0.3", "-0.000001", "123456789.123456",
                                          "999999999999999", "1e15", "1e20", "1e-7", "-2.5e-10", "1.5e300",
-                                         "4.94065645841247e-324", "1.7976931348623157e308"));
+                                         "5e-324", "1.7976931348623157e308"));
 
-// Whatever the value, its text reads back as nearly the same number.
+// Whatever the value, its text reads back as the same number.
 TEST(NumberBoxRoundTripValues, EveryTextReadsBack) {
     for (const double value : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                                std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
                                1.0 / 3, 2.0 / 3 * 1e200, -std::nextafter(1.0, 2.0), 9007199254740993.0}) {
         const std::optional<double> readBack = numberFromText(plainNumberText(value));
         ASSERT_TRUE(readBack.has_value()) << plainNumberText(value).toStdString();
-        EXPECT_NEAR(*readBack, value, std::abs(value) * 1e-14) << plainNumberText(value).toStdString();
+        EXPECT_EQ(*readBack, value) << plainNumberText(value).toStdString();
     }
 }
 
@@ -166,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Fractions, NumberBoxStepping,
                          testing::Values(StepCase{"2.5", "3.5", "1.5"}, StepCase{"1.5", "2.5", "0.5"},
                                          StepCase{"0.5", "1.5", "1"}, StepCase{"1.0625", "2.0625", "0.0625"},
                                          StepCase{"99.5", "100.5", "98.5"}, StepCase{"100.5", "100", "99.5"},
-                                         StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.3"}));
+                                         StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.2999999999999998"}));
 
 INSTANTIATE_TEST_SUITE_P(TypedForms, NumberBoxStepping,
                          testing::Values(StepCase{"１０", "11", "9"}, StepCase{"－３", "-2", "1"},
