@@ -20,6 +20,7 @@ PuzzleGame::PuzzleGame(const GameDesign& design)
 
 ColourValue PuzzleGame::paletteColour(int slot) const {
     if (slot == SWATCH_SLOT) return swatchColour_;
+    if (!isPaletteSlot(slot)) return EMPTY_COLOUR;
     return PALETTE[static_cast<std::size_t>(slot)];
 }
 

@@ -46,9 +46,11 @@ public:
     [[nodiscard]] Outcome openClock() { return clock_.openClock(); }
     [[nodiscard]] Outcome tickClock() { return clock_.tickClock(); }
 
-    // Slots 0..4 give PALETTE, the swatch slot its current colour.
+    // Slots 0..4 give PALETTE, the swatch slot its current colour; any other
+    // slot names no colour and gives EMPTY_COLOUR.
     ColourValue paletteColour(int slot) const;
 
+    // 0 <= index < CELL_COUNT
     ColourValue cellColour(int index) const { return cellColour_[static_cast<std::size_t>(index)]; }
     ColourValue answerColour(int index) const { return answerColour_[static_cast<std::size_t>(index)]; }
     bool answerVisible(int index) const { return answerVisible_[static_cast<std::size_t>(index)]; }

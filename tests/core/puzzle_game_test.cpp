@@ -346,6 +346,7 @@ TEST_F(PuzzleGameTest, IgnoresIndicesNamingNoCellOrPaletteElement) {
     }
     for (int slot : {-1, 5, 6, 8, 10, 100, INT_MIN, INT_MAX}) {
         EXPECT_EQ(game.pressPalette(slot), Outcome{}) << "slot " << slot;
+        EXPECT_EQ(game.paletteColour(slot), EMPTY_COLOUR) << "slot " << slot;
     }
     EXPECT_EQ(snapshot(game), before);
     (void)game.clickPalette();
