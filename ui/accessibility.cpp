@@ -28,8 +28,10 @@ void describe(QWidget& window, std::string_view name, int index, const QString& 
               QAccessible::Role role = QAccessible::NoRole) {
     QWidget* widget = window.findChild<QWidget*>(elementObjectName(name, index));
     if (widget == nullptr) return;
-    widget->setAccessibleName(accessibleName);
+    // The role first: naming the widget may create its interface, which
+    // then keeps the role it found.
     if (role != QAccessible::NoRole) widget->setProperty(ROLE_PROPERTY, static_cast<int>(role));
+    widget->setAccessibleName(accessibleName);
 }
 
 QString cellName(int cell) {

@@ -1,6 +1,7 @@
 // The built window against what its layout promises: bars over every
 // boundary of the board, answer squares inside their cells, the palette's
 // colours, the exact captions and fonts, and which element is in front.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -229,6 +230,27 @@ private slots:
         while (widget && widget->objectName().isEmpty()) widget = widget->parentWidget();
         QVERIFY(widget);
         QCOMPARE(widget->objectName(), front);
+    }
+
+    void assistiveTechnologyCanReadTheBoard_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cell 7") << "Picture1_7" << int(QAccessible::Cell) << QStringLiteral("2行3列のマス");
+        QTest::newRow("red") << "Picture2_0" << int(QAccessible::Button) << QStringLiteral("使用する色：赤");
+        QTest::newRow("swatch") << "Picture2_9" << int(QAccessible::Button) << QStringLiteral("選択色");
+        QTest::newRow("step up") << "Command3" << int(QAccessible::Button) << QStringLiteral("問題番号を増やす");
+        QTest::newRow("number box") << "Text1" << int(QAccessible::EditableText) << QStringLiteral("問題番号");
+    }
+
+    void assistiveTechnologyCanReadTheBoard() {
+        QFETCH(QString, element);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named(element));
+        QVERIFY(accessible);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void focusReachesTheButtonsAndBoxesInOrder() {
