@@ -3,3 +3,5 @@
 BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev)
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
 TEST_PACKAGES=(libgtest-dev xvfb xauth)
+# clang 14 with its libFuzzer runtime, for fuzz/run.sh
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

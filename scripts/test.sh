@@ -23,3 +23,9 @@ echo "== tests"
 run_suite build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 run_suite build/sanitized -DCMAKE_BUILD_TYPE=Debug -DKUORINA_SANITIZE=ON
+
+# The fuzzers, about a minute each (FUZZ_SECONDS): in CI, or when FUZZ=1 asks.
+if [ "${CI:-}" = "true" ] || [ "${FUZZ:-}" = "1" ]; then
+    echo "== fuzzing"
+    bash fuzz/run.sh
+fi
