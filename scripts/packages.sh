@@ -2,6 +2,10 @@
 # scripts beside it.
 BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev)
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
-TEST_PACKAGES=(libgtest-dev xvfb xauth)
+TEST_PACKAGES=(libgtest-dev xvfb xauth libcanberra0)
+# For packaging/check.sh: the desktop entry and metainfo validators, the
+# cross resource compiler for the Windows resources, dpkg-shlibdeps for the
+# .deb's dependencies, and file.
+PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file)
 # clang 14 with its libFuzzer runtime, for fuzz/run.sh
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

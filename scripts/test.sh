@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${PACKAGING_PACKAGES[@]}"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
@@ -29,3 +30,8 @@ if [ "${CI:-}" = "true" ] || [ "${FUZZ:-}" = "1" ]; then
     echo "== fuzzing"
     bash fuzz/run.sh
 fi
+
+# The desktop entry, metainfo, install, .deb and Windows resources, checked on
+# the plain suite's build.
+echo "== packaging"
+bash packaging/check.sh build/tests
