@@ -9,3 +9,5 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth libcanberra0)
 PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file)
 # clang 14 with its libFuzzer runtime, for fuzz/run.sh
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The X server and the X client libraries of bench/run.sh
+BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev)
