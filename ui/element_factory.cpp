@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "box_widget.h"
 #include "fonts.h"
@@ -48,6 +49,7 @@ QWidget* createLabel(const ElementSpec& element, QWidget* parent) {
 
 QWidget* createTextBox(const ElementSpec& element, QWidget* parent) {
     auto* textBox = new QLineEdit(fromView(element.text), parent);
+    textBox->setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767 characters
     textBox->setAlignment(alignmentOf(element.alignment) | Qt::AlignVCenter);
     textBox->setFont(designFont(element.font.pixelSize, element.font.bold, element.font.italic));
     setColours(textBox, QPalette::Base, QPalette::Text, element);

@@ -165,6 +165,16 @@ private slots:
         QCOMPARE(beeper_.count, 0);
     }
 
+    void theTextBoxesHaveNoLengthLimit() {
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            const QString longText(40000, u'９');
+            named<QLineEdit>(QLatin1String(name))->setText(longText);
+            QCOMPARE(text(name), longText);
+        }
+        press("Command1");  // a text that is no number names no puzzle
+        QCOMPARE(status(), QStringLiteral("お手つきは１０回までです。"));
+    }
+
     void aPaletteClickNeedsItsReleaseOverTheSameBoxWithThePrimaryButton() {
         QWidget* red = named(QStringLiteral("Picture2_0"));
         QWidget* swatch = named(QStringLiteral("Picture2_9"));
