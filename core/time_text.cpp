@@ -11,7 +11,9 @@ constexpr int floorDivide(int dividend, int divisor) {
 }
 
 std::string signReserving(int number) {
-    return (number < 0 ? "-" : " ") + std::to_string(number < 0 ? -number : number);
+    std::string text(1, number < 0 ? '-' : ' ');
+    text += std::to_string(number < 0 ? -number : number);
+    return text;
 }
 
 }  // namespace
