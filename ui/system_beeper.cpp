@@ -154,20 +154,28 @@ public:
 
 #endif
 
-SystemBeeper::SystemBeeper() : eventSound_(EventSound::load()) {}
+SystemBeeper::SystemBeeper() = default;
 
 SystemBeeper::~SystemBeeper() = default;
+
+SystemBeeper::EventSound* SystemBeeper::eventSound() const {
+    if (!eventSoundLoaded_) {
+        eventSound_ = EventSound::load();
+        eventSoundLoaded_ = true;
+    }
+    return eventSound_.get();
+}
 
 BeepRoute SystemBeeper::route() const {
     const QString platform = QGuiApplication::platformName();
     const bool x11BellSounded = platform == u"xcb" && desktopSoundsX11Bell();
-    return chooseBeepRoute(platform, x11BellSounded, eventSound_ != nullptr);
+    return chooseBeepRoute(platform, x11BellSounded, eventSound() != nullptr);
 }
 
 void SystemBeeper::beep() {
     switch (route()) {
         case BeepRoute::PlatformBell: QApplication::beep(); break;
-        case BeepRoute::EventSound: eventSound_->play(); break;
+        case BeepRoute::EventSound: eventSound()->play(); break;
         case BeepRoute::Silent: break;
     }
 }

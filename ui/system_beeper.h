@@ -24,7 +24,8 @@ BeepRoute chooseBeepRoute(QStringView platformName, bool desktopSoundsX11Bell, b
 
 class SystemBeeper final : public Beeper {
 public:
-    // Needs the QApplication; loads libcanberra if it is installed.
+    // Needs the QApplication. libcanberra, if installed, is loaded at the
+    // first beep, so start-up never pays for it.
     SystemBeeper();
     ~SystemBeeper() override;
     SystemBeeper(const SystemBeeper&) = delete;
@@ -37,11 +38,14 @@ public:
     // Asked afresh at each beep, since the desktop may change its bell while
     // the game runs.
     BeepRoute route() const;
-    bool eventSoundAvailable() const { return eventSound_ != nullptr; }
+    bool eventSoundAvailable() const { return eventSound() != nullptr; }
 
 private:
     class EventSound;
-    std::unique_ptr<EventSound> eventSound_;
+    EventSound* eventSound() const;
+
+    mutable bool eventSoundLoaded_ = false;
+    mutable std::unique_ptr<EventSound> eventSound_;
 };
 
 }  // namespace kuorina
