@@ -53,6 +53,8 @@ QWidget* createTextBox(const ElementSpec& element, QWidget* parent) {
     textBox->setAlignment(alignmentOf(element.alignment) | Qt::AlignVCenter);
     textBox->setFont(designFont(element.font.pixelSize, element.font.bold, element.font.italic));
     setColours(textBox, QPalette::Base, QPalette::Text, element);
+    // Opaque, so that a tick repainting the time box repaints nothing behind it.
+    textBox->setAutoFillBackground(true);
     return textBox;
 }
 
