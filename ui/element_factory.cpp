@@ -42,7 +42,11 @@ QWidget* createLabel(const ElementSpec& element, QWidget* parent) {
     label->setMargin(0);
     label->setIndent(0);
     label->setAutoFillBackground(true);
-    label->setFont(designFont(element.font.pixelSize, element.font.bold, element.font.italic));
+    QFont font = designFont(element.font.pixelSize, element.font.bold, element.font.italic);
+    // A caption is fixed text that the design face covers, so Qt need not
+    // ask fontconfig for fallback faces, which costs start-up time.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    label->setFont(font);
     setColours(label, QPalette::Window, QPalette::WindowText, element);
     return label;
 }

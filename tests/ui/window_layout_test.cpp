@@ -187,6 +187,24 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Monapo"));
     }
 
+    void theDesignFaceHoldsEveryCharacterOfTheLabels() {
+        // Labels take no fallback face: a character missing from the face
+        // would show as a box.
+        const QStringList messages{QStringLiteral("お手つきは１０回までです。"),
+                                   QStringLiteral("お手つきを１０回したのでやり直しです。"),
+                                   QStringLiteral("正解です。時間は-1:-1:-1 0123456789でした。")};
+        for (const QLabel* label : window_->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            const QStringList texts = label->objectName() == QLatin1String("Label3") ? messages : QStringList{label->text()};
+            for (const QString& text : texts) {
+                for (const char32_t character : text.toUcs4()) {
+                    QVERIFY2(metrics.inFontUcs4(character),
+                             qPrintable(label->objectName() + QStringLiteral(": U+") + QString::number(character, 16)));
+                }
+            }
+        }
+    }
+
     void narrowCaptionsStayOnOneLine_data() {
         QTest::addColumn<QString>("element");
         QTest::newRow("Label1") << "Label1";
