@@ -42,11 +42,7 @@ QWidget* createLabel(const ElementSpec& element, QWidget* parent) {
     label->setMargin(0);
     label->setIndent(0);
     label->setAutoFillBackground(true);
-    QFont font = designFont(element.font.pixelSize, element.font.bold, element.font.italic);
-    // A caption is fixed text that the design face covers, so Qt need not
-    // ask fontconfig for fallback faces, which costs start-up time.
-    font.setStyleStrategy(QFont::NoFontMerging);
-    label->setFont(font);
+    label->setFont(captionFont(element.font.pixelSize, element.font.bold, element.font.italic));
     setColours(label, QPalette::Window, QPalette::WindowText, element);
     return label;
 }

@@ -15,4 +15,8 @@ void installFontSubstitutes();
 // The design face at a pixel size, so the layout holds at any logical DPI.
 QFont designFont(int pixelSize, bool bold = false, bool italic = false);
 
+// The design face for fixed captions, which need no fallback faces where a
+// Japanese face is installed.
+QFont captionFont(int pixelSize, bool bold = false, bool italic = false);
+
 }  // namespace kuorina
