@@ -60,6 +60,8 @@ void MainWindow::buildElements() {
     timeBox_ = element<QLineEdit>(this, TIME_BOX);
     statusLabel_ = element<QLabel>(this, STATUS_LABEL);
 
+    // A child of the window like every element, found by its name; as a
+    // member it leaves its parent before the window deletes its children.
     timer_.setObjectName(elementObjectName(CLOCK_TIMER));
     timer_.setParent(this);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -70,7 +72,7 @@ void MainWindow::wireEvents() {
     for (BoxWidget* cell : cells_) {
         connect(cell, &BoxWidget::clicked, this, [this](int index) { showOutcome(game_.clickCell(index)); });
     }
-    for (int slot : {0, 1, 2, 3, 4, int{SWATCH_SLOT}}) {
+    for (int slot : PALETTE_BOX_SLOTS) {
         auto* box = element<BoxWidget>(this, PALETTE_BOX, slot);
         connect(box, &BoxWidget::pressed, this, [this](int index) { showOutcome(game_.pressPalette(index)); });
         connect(box, &BoxWidget::clicked, this, [this](int) { showOutcome(game_.clickPalette()); });
@@ -94,7 +96,7 @@ void MainWindow::wireEvents() {
         if (cell > 0) chain(cells_[static_cast<std::size_t>(cell)]);
         chain(answerSquares_[static_cast<std::size_t>(cell)]);
     }
-    for (int slot : {0, 1, 2, 3, 4, int{SWATCH_SLOT}}) chain(element<QWidget>(this, PALETTE_BOX, slot));
+    for (int slot : PALETTE_BOX_SLOTS) chain(element<QWidget>(this, PALETTE_BOX, slot));
     for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
                                   MISS_BOX, TIME_BOX, COVER_PICTURE}) {
         chain(element<QWidget>(this, name));

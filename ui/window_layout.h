@@ -2,6 +2,7 @@
 // text, front first, as the window stacks them.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,7 @@ inline constexpr TwipsRect CLIENT_AREA{1710, 1650, 8175, 9660};
 // Control arrays and single elements the window wires to the game.
 inline constexpr std::string_view BOARD_CELL = "Picture1";
 inline constexpr std::string_view PALETTE_BOX = "Picture2";  // slots 0..4 and the swatch, 9
+inline constexpr std::array<int, 6> PALETTE_BOX_SLOTS{0, 1, 2, 3, 4, SWATCH_SLOT};
 inline constexpr std::string_view ANSWER_SQUARE = "Picture3";  // child of the board cell of its index
 inline constexpr std::string_view COVER_PICTURE = "Picture4";
 inline constexpr std::string_view SET_PUZZLE_BUTTON = "Command1";
