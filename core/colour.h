@@ -12,14 +12,11 @@ namespace kuorina {
 struct ColourValue {
     std::uint32_t value = 0;
 
-    constexpr bool isSystemColour() const { return (value & SYSTEM_FLAG) != 0; }
     constexpr int red() const { return static_cast<int>(value & 0xFFu); }
     constexpr int green() const { return static_cast<int>((value >> 8) & 0xFFu); }
     constexpr int blue() const { return static_cast<int>((value >> 16) & 0xFFu); }
 
     friend constexpr bool operator==(ColourValue, ColourValue) = default;
-
-    static constexpr std::uint32_t SYSTEM_FLAG = 0x80000000u;
 };
 
 // Marks an empty board cell; also the swatch before any colour is chosen.

@@ -18,8 +18,6 @@ inline constexpr std::array<ColourValue, PALETTE_SIZE> PALETTE{{
     {0x00FFFF00},  // cyan
 }};
 
-constexpr bool isColourNumber(int number) { return number >= 1 && number <= PALETTE_SIZE; }
-
 // 1 <= number <= 5
 constexpr ColourValue colourOfNumber(int number) { return PALETTE[static_cast<std::size_t>(number - 1)]; }
 

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "board.h"
+#include "palette.h"
 #include "box_widget.h"
 #include "element_factory.h"
 #include "puzzle_game.h"
@@ -51,7 +52,7 @@ void describeForAssistiveTechnology(QWidget& window) {
         describe(window, BOARD_CELL, cell, cellName(cell), QAccessible::Cell);
         describe(window, ANSWER_SQUARE, cell, cellName(cell) + QStringLiteral("の解答"), QAccessible::Graphic);
     }
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < PALETTE_SIZE; ++slot) {
         const ElementSpec* box = findElement(PALETTE_BOX, slot);
         describe(window, PALETTE_BOX, slot, QStringLiteral("使用する色：") + colourName(box->background),
                  QAccessible::Button);
