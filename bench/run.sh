@@ -18,7 +18,7 @@ build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKUORINA_BUILD_BENCH=ON -DKUORINA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target kuorina bench_baseline startup_watch >/dev/null
 
-game=$build/ui/kuorina
+game=$build/qt/kuorina
 baseline=$build/bench/bench_baseline
 watch=$build/bench/startup_watch
 # Both windows show red (#ff0000) at 44,324: the game's first palette box.

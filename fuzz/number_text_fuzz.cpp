@@ -1,8 +1,6 @@
-// Fuzzes the number box's reading of a text as a number with any bytes taken
-// as UTF-8: a result is no number or a finite double whose plain text reads
+// Fuzzes the number box's reading of a folded text as a number, with any
+// bytes: a result is no number or a finite double whose plain text reads
 // back, and a plain ASCII decimal reads as the C library reads it.
-#include <QByteArray>
-#include <QString>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -12,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "number_box.h"
+#include "number_text.h"
 
 namespace kuorina {
 namespace {
 
-[[noreturn]] void fail(const char* rule, const QString& text) {
-    std::fprintf(stderr, "rule broken for text \"%s\": %s\n", text.toUtf8().constData(), rule);
+[[noreturn]] void fail(const char* rule, const std::string& text) {
+    std::fprintf(stderr, "rule broken for text \"%s\": %s\n", text.c_str(), rule);
     std::abort();
 }
 
@@ -65,7 +63,7 @@ bool hasNonZeroDigit(const std::string& decimal) {
     return false;
 }
 
-void checkAgainstReference(const std::string& bytes, const std::optional<double>& value, const QString& text) {
+void checkAgainstReference(const std::string& bytes, const std::optional<double>& value, const std::string& text) {
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80 || c == '\0') return;
     }
@@ -88,24 +86,24 @@ void checkAgainstReference(const std::string& bytes, const std::optional<double>
 
 // The plain text of a number reads back as the very same double, and the
 // text it makes again is the same text.
-void checkReadsBack(double value, const QString& text) {
-    const QString plain = plainNumberText(value);
+void checkReadsBack(double value, const std::string& text) {
+    const std::string plain = plainNumberText(value);
     const std::optional<double> readBack = numberFromText(plain);
     REQUIRE(readBack.has_value());
     REQUIRE(*readBack == value);
     REQUIRE(plainNumberText(*readBack) == plain);
-    REQUIRE(!plain.startsWith(QLatin1Char(' ')) && plain != QLatin1String("-0"));
+    REQUIRE(!plain.starts_with(' ') && plain != "-0");
+    REQUIRE(plain.find_first_of("eE") == std::string::npos);
 }
 
 void run(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const QString text = QString::fromUtf8(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<double> value = numberFromText(text);
     if (value) {
         REQUIRE(std::isfinite(*value));
         checkReadsBack(*value, text);
     }
-    checkAgainstReference(bytes, value, text);
+    checkAgainstReference(text, value, text);
 }
 
 }  // namespace

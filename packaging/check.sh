@@ -36,7 +36,7 @@ desktop-file-validate packaging/linux/$app_id.desktop
 appstreamcli validate --no-net --pedantic packaging/linux/$app_id.metainfo.xml
 grep -qx "Icon=$app_id" packaging/linux/$app_id.desktop || fail "the desktop entry names another icon"
 grep -q "<id>$app_id</id>" packaging/linux/$app_id.metainfo.xml || fail "the metainfo has another id"
-grep -q "APPLICATION_ID\[\] = \"$app_id\"" ui/app_identity.h || fail "the program gives Qt another id"
+grep -q "APPLICATION_ID\[\] = \"$app_id\"" qt/app_identity.h || fail "the program gives Qt another id"
 
 echo "-- install into a staging folder"
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null

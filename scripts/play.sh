@@ -7,4 +7,4 @@ bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKUORINA_BUILD_TESTS=OFF
 cmake --build build/release --parallel "$(nproc)"
-exec build/release/ui/kuorina
+exec build/release/qt/kuorina

@@ -3,7 +3,7 @@
 # captured as the player first sees it. Usage: tools/screenshot.sh [GAME] [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game=${1:-build/release/ui/kuorina}
+game=${1:-build/release/qt/kuorina}
 out=${2:-docs/screenshot.png}
 bash scripts/install-deps.sh xvfb xauth x11-utils imagemagick
 

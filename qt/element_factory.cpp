@@ -83,7 +83,7 @@ QWidget* createElement(const ElementSpec& element, QWidget* parent) {
         case ElementKind::Button: widget = createButton(element, parent); break;
     }
     widget->setObjectName(elementObjectName(element.name, element.index));
-    widget->setGeometry(toPixels(element.place));
+    widget->setGeometry(toQRect(element.place));
     return widget;
 }
 

@@ -406,7 +406,7 @@ private slots:
 
         connect(setPuzzleButton_, &QPushButton::clicked, this, [this] {
             setUpThisEvent_ = true;
-            const std::optional<double> number = numberFromText(textBoxes_[0]->text());
+            const std::optional<double> number = numberFromBoxText(textBoxes_[0]->text());
             namedPuzzleThisEvent_ = number && findPuzzle(*number) != nullptr;
         });
 

@@ -30,7 +30,7 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     setObjectName(elementObjectName(WINDOW_NAME));
     setWindowTitle(QString::fromUtf8(WINDOW_CAPTION.data(), static_cast<qsizetype>(WINDOW_CAPTION.size())));
     // The client area's place and size; the frame goes round it.
-    setGeometry(toPixels(CLIENT_AREA));
+    setGeometry(toQRect(CLIENT_AREA));
     buildElements();
     describeForAssistiveTechnology(*this);
     wireEvents();
@@ -147,11 +147,11 @@ void MainWindow::showAnswers() {
 }
 
 double MainWindow::numberBoxValue() const {
-    return numberFromText(numberBox_->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+    return numberFromBoxText(numberBox_->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-void MainWindow::stepNumberUp() { numberBox_->setText(kuorina::stepNumberUp(numberBox_->text())); }
+void MainWindow::stepNumberUp() { numberBox_->setText(boxTextSteppedUp(numberBox_->text())); }
 
-void MainWindow::stepNumberDown() { numberBox_->setText(kuorina::stepNumberDown(numberBox_->text())); }
+void MainWindow::stepNumberDown() { numberBox_->setText(boxTextSteppedDown(numberBox_->text())); }
 
 }  // namespace kuorina

@@ -1,8 +1,9 @@
 // The puzzle-number box's text: what reads as a number, how numbers are
-// written back, and the two step buttons over their whole table.
+// written back, and the two step buttons over their whole table. Texts here
+// are as a window hands them over, already folded; the folding of typed
+// full-width text is each window's own and is tested with it.
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,15 +11,12 @@
 #include <ostream>
 #include <string>
 
-#include "number_box.h"
-
-// Shows a failing text as text; QString lives in the global namespace.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "number_text.h"
 
 namespace kuorina {
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string text(const char* utf8) { return utf8; }
 
 // --- Reading -------------------------------------------------------------
 
@@ -46,15 +44,11 @@ INSTANTIATE_TEST_SUITE_P(PlainDecimals, NumberBoxReading,
                                          ReadCase{"1e300", 1e300}, ReadCase{"-0", 0}));
 
 INSTANTIATE_TEST_SUITE_P(BlanksAround, NumberBoxReading,
-                         testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3},
-                                         ReadCase{"\u3000" "8" "\u3000", 8}, ReadCase{"\u00a0" "4", 4}));
+                         testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3}, ReadCase{"\v\f\r 8", 8}));
 
-// What a Japanese input method gives when the player types in full-width mode;
-// the minus may come as U+FF0D or U+2212, depending on the system's JIS table.
-INSTANTIATE_TEST_SUITE_P(FullWidth, NumberBoxReading,
-                         testing::Values(ReadCase{"１０", 10}, ReadCase{"－３", -3}, ReadCase{"\u2212" "３", -3},
-                                         ReadCase{"２．５", 2.5}, ReadCase{"＋１", 1}, ReadCase{"１ｅ２", 100},
-                                         ReadCase{"\u3000" "１０" "\u3000", 10}, ReadCase{"1０", 10}));
+// NFKC keeps U+2212, which Japanese input methods may type for the minus key.
+INSTANTIATE_TEST_SUITE_P(MinusSign, NumberBoxReading,
+                         testing::Values(ReadCase{"\u2212" "3", -3}, ReadCase{" \u2212" "2.5 ", -2.5}));
 
 class NumberBoxNoNumber : public testing::TestWithParam<const char*> {};
 
@@ -71,15 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // Digits of other scripts, which folding keeps as they are.
                     "\u0661\u0662",
                     // Beyond the range of a double either way.
-                    "1e999", "-1e999", "1e-999", "1e99999999999999999999"));
+                    "1e999", "-1e999", "1e-999", "1e99999999999999999999",
+                    // One minus sign is a sign; two are none.
+                    "\u2212\u2212" "3", "\u2212" "-3", "3\u2212"));
 
-// A line edit holds up to 32767 characters; long digit runs still read whole.
+// The boxes hold text of any length; long digit runs still read whole.
 TEST(NumberBoxLongText, ReadsWholeDigitRuns) {
-    const QString zeros(32000, QLatin1Char('0'));
-    EXPECT_EQ(numberFromText(zeros + QStringLiteral("7")), 7);
-    EXPECT_EQ(numberFromText(QStringLiteral("7.") + zeros), 7);
-    EXPECT_EQ(numberFromText(QString(32767, QLatin1Char('9'))), std::nullopt);
-    EXPECT_EQ(numberFromText(QStringLiteral("0.") + zeros + QStringLiteral("1")), std::nullopt);
+    const std::string zeros(32000, '0');
+    EXPECT_EQ(numberFromText(zeros + "7"), 7);
+    EXPECT_EQ(numberFromText("7." + zeros), 7);
+    EXPECT_EQ(numberFromText(std::string(32767, '9')), std::nullopt);
+    EXPECT_EQ(numberFromText("0." + zeros + "1"), std::nullopt);
 }
 
 // --- Writing -------------------------------------------------------------
@@ -102,14 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{0.1, "0.1"}, WriteCase{1234567.25, "1234567.25"},
                     // Every digit the double needs, so the text reads back exactly.
                     WriteCase{2.3 - 1, "1.2999999999999998"}, WriteCase{0.1 + 0.2, "0.30000000000000004"},
-                    // Fixed digits from 1e-6 to just below 1e15, the exponent form beyond.
-                    WriteCase{0.000001, "0.000001"}, WriteCase{0.0000015, "0.0000015"}, WriteCase{1e-7, "1e-7"},
-                    WriteCase{-2.5e-10, "-2.5e-10"}, WriteCase{123456789012345, "123456789012345"},
-                    WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1e15"},
-                    WriteCase{1e20, "1e20"}, WriteCase{1e300, "1e300"}, WriteCase{-1.5e300, "-1.5e300"},
-                    WriteCase{std::numeric_limits<double>::denorm_min(), "5e-324"},
-                    WriteCase{std::numeric_limits<double>::max(), "1.7976931348623157e308"},
-                    WriteCase{std::numeric_limits<double>::lowest(), "-1.7976931348623157e308"}));
+                    // Plain digits at every magnitude, never the exponent form.
+                    WriteCase{0.000001, "0.000001"}, WriteCase{0.0000015, "0.0000015"}, WriteCase{1e-7, "0.0000001"},
+                    WriteCase{-2.5e-10, "-0.00000000025"}, WriteCase{123456789012345, "123456789012345"},
+                    WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1000000000000000"},
+                    WriteCase{2e15 - 1, "1999999999999999"}, WriteCase{1e20, "100000000000000000000"},
+                    WriteCase{1.0000001 - 1, "0.00000010000000005838672"},
+                    WriteCase{9007199254740993.0, "9007199254740992"}));
+
+// The extremes of a double still come out as plain digits: the shortest
+// significant digits, then zeros up to the point, or zeros after the point
+// before them.
+TEST(NumberBoxWritingExtremes, WritesEveryDigitAndNoExponent) {
+    EXPECT_EQ(plainNumberText(1e300), "1" + std::string(300, '0'));
+    EXPECT_EQ(plainNumberText(-1.5e300), "-15" + std::string(299, '0'));
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
+    const std::string largest = "17976931348623157" + std::string(292, '0');
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::max()), largest);
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::lowest()), "-" + largest);
+}
 
 // A number typed in its shortest form comes back as it was typed.
 class NumberBoxRoundTrip : public testing::TestWithParam<const char*> {};
@@ -122,8 +129,8 @@ TEST_P(NumberBoxRoundTrip, WritesBackWhatWasRead) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberBoxRoundTrip,
                          testing::Values("1", "-4", "10", "100.5", "0.001", "0.3", "-0.000001", "123456789.123456",
-                                         "999999999999999", "1e15", "1e20", "1e-7", "-2.5e-10", "1.5e300",
-                                         "5e-324", "1.7976931348623157e308"));
+                                         "999999999999999", "1000000000000000", "100000000000000000000",
+                                         "0.0000001", "-0.00000000025"));
 
 // Whatever the value, its text reads back as the same number.
 TEST(NumberBoxRoundTripValues, EveryTextReadsBack) {
@@ -131,8 +138,8 @@ TEST(NumberBoxRoundTripValues, EveryTextReadsBack) {
                                std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
                                1.0 / 3, 2.0 / 3 * 1e200, -std::nextafter(1.0, 2.0), 9007199254740993.0}) {
         const std::optional<double> readBack = numberFromText(plainNumberText(value));
-        ASSERT_TRUE(readBack.has_value()) << plainNumberText(value).toStdString();
-        EXPECT_EQ(*readBack, value) << plainNumberText(value).toStdString();
+        ASSERT_TRUE(readBack.has_value()) << plainNumberText(value);
+        EXPECT_EQ(*readBack, value) << plainNumberText(value);
     }
 }
 
@@ -168,14 +175,20 @@ INSTANTIATE_TEST_SUITE_P(Fractions, NumberBoxStepping,
                                          StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.2999999999999998"}));
 
 INSTANTIATE_TEST_SUITE_P(TypedForms, NumberBoxStepping,
-                         testing::Values(StepCase{"１０", "11", "9"}, StepCase{"－３", "-2", "1"},
-                                         StepCase{"２．５", "3.5", "1.5"}, StepCase{" 7 ", "8", "6"},
-                                         StepCase{"1e1", "11", "9"}));
+                         testing::Values(StepCase{" 7 ", "8", "6"}, StepCase{"1e1", "11", "9"},
+                                         StepCase{"\u2212" "3", "-2", "1"}));
 
 INSTANTIATE_TEST_SUITE_P(Huge, NumberBoxStepping,
-                         testing::Values(StepCase{"1e300", "100", "1e300"}, StepCase{"-1e300", "-1e300", "1"},
-                                         StepCase{"1e20", "100", "1e20"},
-                                         StepCase{"1.7976931348623157e308", "100", "1.7976931348623157e308"}));
+                         testing::Values(StepCase{"1e20", "100", "100000000000000000000"},
+                                         StepCase{"-1e20", "-100000000000000000000", "1"},
+                                         StepCase{"2000000000000000", "100", "1999999999999999"},
+                                         StepCase{"1.0000001", "2.0000001000000003", "0.00000010000000005838672"}));
+
+TEST(NumberBoxSteppingHuge, KeepsAValueTooLargeToStepByOne) {
+    EXPECT_EQ(stepNumberDown("1e300"), "1" + std::string(300, '0'));
+    EXPECT_EQ(stepNumberUp("-1e300"), "-1" + std::string(300, '0'));
+    EXPECT_EQ(stepNumberUp("1.7976931348623157e308"), "100");
+}
 
 // A text that is no number names no puzzle; both buttons start over at 1.
 INSTANTIATE_TEST_SUITE_P(NoNumber, NumberBoxStepping,
@@ -184,14 +197,14 @@ INSTANTIATE_TEST_SUITE_P(NoNumber, NumberBoxStepping,
 
 // Pressing up from the start walks through every whole number and stops at 100.
 TEST(NumberBoxSteppingWalk, UpFromOneReachesEveryNumberToTheTopAndStays) {
-    QString box = QStringLiteral("1");
+    std::string box = "1";
     for (int expected = 2; expected <= 105; ++expected) {
         box = stepNumberUp(box);
-        ASSERT_EQ(box, QString::number(std::min(expected, 100)));
+        ASSERT_EQ(box, std::to_string(std::min(expected, 100)));
     }
     for (int expected = 99; expected >= -5; --expected) {
         box = stepNumberDown(box);
-        ASSERT_EQ(box, QString::number(std::max(expected, 1)));
+        ASSERT_EQ(box, std::to_string(std::max(expected, 1)));
     }
 }
 

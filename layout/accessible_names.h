@@ -1,0 +1,46 @@
+// What assistive technology says of the window, in Japanese, as the player
+// reads it: each element's name and role, and the colour a cell or the
+// swatch now shows. Each window hands these to its platform's accessibility.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "colour.h"
+#include "element_spec.h"
+
+namespace kuorina {
+
+enum class AccessibleRole {
+    Cell,        // a board cell
+    Graphic,     // an answer square, the cover picture
+    Button,      // a palette box or the swatch
+    Separator,   // a grid bar: it only draws the board's lines
+    EditableText,
+    PushButton,
+    StaticText,
+};
+
+struct AccessibleDescription {
+    std::string name;
+    AccessibleRole role;
+};
+
+// The name and role of an element of the window; none for a label, whose
+// caption is its name already.
+std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& element);
+
+// "1行1列のマス" for cell 0, counted from 1 as the player counts.
+std::string cellName(int cell);
+
+// The player-facing name of a palette colour ("赤", "青", "黄", "緑", "水色"),
+// or an empty text for any other colour.
+std::string_view colourName(ColourValue colour);
+
+// What a board cell now shows: "空き" when empty, else its colour's name.
+std::string cellColourDescription(ColourValue colour);
+// What the swatch now shows: its colour's name, or "未選択" before any choice.
+std::string swatchColourDescription(ColourValue colour);
+
+}  // namespace kuorina
