@@ -97,13 +97,17 @@ std::string plainNumberText(double value) {
     // The digits before the point: the first digit stands at 10^exponent.
     const long long whole = static_cast<long long>(exponent) + 1;
     const auto count = static_cast<long long>(digits.size());
-    std::string text = value < 0 ? "-" : "";
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about
+    // concatenations of temporaries here.
+    std::string text;
+    if (value < 0) text += '-';
     if (whole <= 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+        text.append("0.").append(static_cast<std::size_t>(-whole), '0').append(digits);
     } else if (whole >= count) {
-        text += digits + std::string(static_cast<std::size_t>(whole - count), '0');
+        text.append(digits).append(static_cast<std::size_t>(whole - count), '0');
     } else {
-        text += digits.substr(0, static_cast<std::size_t>(whole)) + '.' + digits.substr(static_cast<std::size_t>(whole));
+        const auto point = static_cast<std::size_t>(whole);
+        text.append(digits, 0, point).append(1, '.').append(digits, point);
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 
@@ -72,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The boxes hold text of any length; long digit runs still read whole.
 TEST(NumberBoxLongText, ReadsWholeDigitRuns) {
     const std::string zeros(32000, '0');
-    EXPECT_EQ(numberFromText(zeros + "7"), 7);
-    EXPECT_EQ(numberFromText("7." + zeros), 7);
+    EXPECT_EQ(numberFromText(std::string(zeros).append("7")), 7);
+    EXPECT_EQ(numberFromText(std::string("7.").append(zeros)), 7);
     EXPECT_EQ(numberFromText(std::string(32767, '9')), std::nullopt);
-    EXPECT_EQ(numberFromText("0." + zeros + "1"), std::nullopt);
+    EXPECT_EQ(numberFromText(std::string("0.").append(zeros).append("1")), std::nullopt);
 }
 
 // --- Writing -------------------------------------------------------------
@@ -110,12 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
 // significant digits, then zeros up to the point, or zeros after the point
 // before them.
 TEST(NumberBoxWritingExtremes, WritesEveryDigitAndNoExponent) {
-    EXPECT_EQ(plainNumberText(1e300), "1" + std::string(300, '0'));
-    EXPECT_EQ(plainNumberText(-1.5e300), "-15" + std::string(299, '0'));
-    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
-    const std::string largest = "17976931348623157" + std::string(292, '0');
-    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::max()), largest);
-    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::lowest()), "-" + largest);
+    const auto digitsThenZeros = [](std::string_view sign, std::string_view digits, std::size_t zeros) {
+        return std::string(sign).append(digits).append(zeros, '0');
+    };
+    EXPECT_EQ(plainNumberText(1e300), digitsThenZeros("", "1", 300));
+    EXPECT_EQ(plainNumberText(-1.5e300), digitsThenZeros("-", "15", 299));
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::denorm_min()), std::string("0.").append(323, '0').append("5"));
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::max()), digitsThenZeros("", "17976931348623157", 292));
+    EXPECT_EQ(plainNumberText(std::numeric_limits<double>::lowest()), digitsThenZeros("-", "17976931348623157", 292));
 }
 
 // A number typed in its shortest form comes back as it was typed.
@@ -185,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Huge, NumberBoxStepping,
                                          StepCase{"1.0000001", "2.0000001000000003", "0.00000010000000005838672"}));
 
 TEST(NumberBoxSteppingHuge, KeepsAValueTooLargeToStepByOne) {
-    EXPECT_EQ(stepNumberDown("1e300"), "1" + std::string(300, '0'));
-    EXPECT_EQ(stepNumberUp("-1e300"), "-1" + std::string(300, '0'));
+    EXPECT_EQ(stepNumberDown("1e300"), std::string("1").append(300, '0'));
+    EXPECT_EQ(stepNumberUp("-1e300"), std::string("-1").append(300, '0'));
     EXPECT_EQ(stepNumberUp("1.7976931348623157e308"), "100");
 }
 
