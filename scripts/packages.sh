@@ -11,3 +11,9 @@ PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The X server and the X client libraries of bench/run.sh
 BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev)
+# The Windows build: the mingw-w64 cross compiler (posix threads) with its
+# binutils (windres, objdump, strip).
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+# Its tests: GoogleTest's sources for the cross build, Wine (the `wine`
+# launcher and the 64-bit loader), an X server and the stand-in Japanese face.
+WINDOWS_TEST_PACKAGES=(googletest wine wine64 xvfb fonts-monapo)

@@ -35,3 +35,7 @@ fi
 # the plain suite's build.
 echo "== packaging"
 bash packaging/check.sh build/tests
+
+# kuorina.exe and its tests, cross-built with mingw-w64 and run under Wine.
+echo "== Windows build under Wine"
+bash scripts/windows-tests.sh

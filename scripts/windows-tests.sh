@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program and its tests with mingw-w64 into
+# build/windows and runs the tests under Wine, on a private X server and in
+# the project's private Wine prefix; then checks what kuorina.exe links and
+# what its zip holds. Installs what it needs. In CI (CI=true) warnings are
+# errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
+source scripts/wine-session.sh
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+build=build/windows
+jobs=$(nproc)
+
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DKUORINA_BUILD_TESTS=ON -DKUORINA_WARNINGS_AS_ERRORS="$werror"
+cmake --build "$build" --parallel "$jobs"
+
+start_wine_session "$build/wineprefix"
+echo "Wine on $DISPLAY, prefix $WINEPREFIX"
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+
+bash packaging/check-windows.sh "$build"

@@ -1,0 +1,54 @@
+# Sourced by the scripts that run Windows programs: starts a private X server
+# with no window manager on a free display, makes the project's Wine prefix,
+# and exports DISPLAY and WINEPREFIX for scripts/wine-run.sh. On exit it ends
+# the prefix's wineserver and the X server.
+#
+#   source scripts/wine-session.sh
+#   start_wine_session PREFIX_DIR
+#
+# The display is the first free one from KUORINA_FIRST_DISPLAY (default 90),
+# so that several sessions on one machine do not meet.
+
+_wine_session_xvfb=
+_wine_session_prefix=
+
+stop_wine_session() {
+    if [ -n "$_wine_session_prefix" ]; then
+        WINEPREFIX=$_wine_session_prefix wineserver -k 2>/dev/null || true
+    fi
+    if [ -n "$_wine_session_xvfb" ]; then
+        kill "$_wine_session_xvfb" 2>/dev/null || true
+        wait "$_wine_session_xvfb" 2>/dev/null || true
+    fi
+}
+
+# Starts Xvfb on display N; true once its socket is there, false if the
+# display is taken or the server did not come up.
+_start_xvfb_on() {
+    local n=$1
+    [ -e "/tmp/.X$n-lock" ] && return 1
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    _wine_session_xvfb=$!
+    for _ in $(seq 100); do
+        [ -S "/tmp/.X11-unix/X$n" ] && return 0
+        kill -0 "$_wine_session_xvfb" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill "$_wine_session_xvfb" 2>/dev/null || true
+    _wine_session_xvfb=
+    return 1
+}
+
+start_wine_session() {
+    trap stop_wine_session EXIT
+    local first=${KUORINA_FIRST_DISPLAY:-90} n
+    for ((n = first; n < first + 40; n++)); do
+        _start_xvfb_on "$n" && break
+    done
+    [ -n "$_wine_session_xvfb" ] || { echo "no free X display from :$first on" >&2; return 1; }
+    export DISPLAY=":$n"
+    bash scripts/wine-prefix.sh "$1"
+    export WINEPREFIX
+    WINEPREFIX=$(realpath "$1")
+    _wine_session_prefix=$WINEPREFIX
+}
