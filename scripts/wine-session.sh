@@ -51,4 +51,10 @@ start_wine_session() {
     export WINEPREFIX
     WINEPREFIX=$(realpath "$1")
     _wine_session_prefix=$WINEPREFIX
+    # One server and one start of Wine's services for the whole session:
+    # otherwise they start afresh for each program, some two seconds every
+    # time. The services keep the streams they are started with, so they
+    # get none of the caller's, which a test runner would wait on.
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot </dev/null >/dev/null 2>&1
 }
