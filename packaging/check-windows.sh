@@ -31,4 +31,33 @@ if grep -Eiv "$system_dlls" "$work/imports" >"$work/foreign"; then
     fail "kuorina.exe imports DLLs Windows does not have: $(tr '\n' ' ' <"$work/foreign")"
 fi
 
+echo "-- the zip"
+cpack --config "$build/CPackConfig.cmake" -B "$work/zip" >/dev/null
+zip=$work/zip/kuorina-1.00-windows-x64.zip
+[ -f "$zip" ] || fail "cpack made no kuorina-1.00-windows-x64.zip"
+(cd "$work" && cmake -E tar tf "$zip") | sort >"$work/zip-files"
+cat "$work/zip-files"
+printf '%s\n' kuorina-1.00-windows-x64/kuorina.exe kuorina-1.00-windows-x64/readme.txt >"$work/expected-files"
+diff -u "$work/expected-files" "$work/zip-files" || fail "the zip holds other files"
+mkdir "$work/unzipped"
+(cd "$work/unzipped" && cmake -E tar xf "$zip")
+folder=$work/unzipped/kuorina-1.00-windows-x64
+
+x86_64-w64-mingw32-objdump -t "$folder/kuorina.exe" | grep -q "no symbols" || fail "the zipped kuorina.exe is not stripped"
+x86_64-w64-mingw32-objdump -h "$folder/kuorina.exe" | grep -q "\.debug" && fail "the zipped kuorina.exe holds debug sections"
+echo "kuorina.exe: $(stat -c %s "$folder/kuorina.exe") bytes, stripped"
+
+readme=$folder/readme.txt
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "readme.txt does not start with a UTF-8 BOM"
+iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "readme.txt is not UTF-8"
+grep -q $'[^\r]$' "$readme" && fail "readme.txt has a line that does not end in CRLF"
+# It names the version and the window's controls as the window shows them,
+# and gives the contact the window's own notice gives.
+contact=$(sed -n 's/^constexpr std::string_view CONTACT_TEXT = "\(.*\)";$/\1/p' layout/window_layout.cpp)
+[ -n "$contact" ] || fail "no CONTACT_TEXT in layout/window_layout.cpp"
+for text in "1.00" "問題セット" "▲▼" "解答を見る" "お手つき" "フリーソフト" ${contact//　/ }; do
+    grep -qF -- "$text" "$readme" || fail "readme.txt does not say $text"
+done
+echo "readme.txt: UTF-8 with BOM, CRLF, names the version, the controls and the contact"
+
 echo "Windows packaging checks passed"
