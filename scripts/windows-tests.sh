@@ -19,6 +19,7 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMA
     -DKUORINA_BUILD_TESTS=ON -DKUORINA_WARNINGS_AS_ERRORS="$werror"
 cmake --build "$build" --parallel "$jobs"
 
+trap stop_wine_session EXIT
 start_wine_session "$build/wineprefix"
 echo "Wine on $DISPLAY, prefix $WINEPREFIX"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

@@ -1,9 +1,10 @@
 # Sourced by the scripts that run Windows programs: starts a private X server
 # with no window manager on a free display, makes the project's Wine prefix,
-# and exports DISPLAY and WINEPREFIX for scripts/wine-run.sh. On exit it ends
-# the prefix's wineserver and the X server.
+# and exports DISPLAY and WINEPREFIX for scripts/wine-run.sh;
+# stop_wine_session ends the prefix's wineserver and the X server.
 #
 #   source scripts/wine-session.sh
+#   trap stop_wine_session EXIT
 #   start_wine_session PREFIX_DIR
 #
 # The display is the first free one from KUORINA_FIRST_DISPLAY (default 90),
@@ -40,7 +41,6 @@ _start_xvfb_on() {
 }
 
 start_wine_session() {
-    trap stop_wine_session EXIT
     local first=${KUORINA_FIRST_DISPLAY:-90} n
     for ((n = first; n < first + 40; n++)); do
         _start_xvfb_on "$n" && break
