@@ -22,6 +22,8 @@ cmake --build "$build" --parallel "$jobs"
 trap stop_wine_session EXIT
 start_wine_session "$build/wineprefix"
 echo "Wine on $DISPLAY, prefix $WINEPREFIX"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+# One test at a time: the window tests share the display's mouse, keyboard
+# and foreground window.
+ctest --test-dir "$build" --output-on-failure
 
 bash packaging/check-windows.sh "$build"
