@@ -9,6 +9,8 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "app_identity.h"
@@ -50,6 +52,11 @@ struct RouteCase {
     BeepRoute expected;
 };
 
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.platform << (c.desktopSoundsX11Bell ? ", the desktop sounds the X11 bell" : "")
+         << (c.eventSoundAvailable ? ", with the event sound" : ", without the event sound");
+}
+
 class BeepRouteTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(BeepRouteTest, ChoosesWhatThePlayerHears) {
@@ -72,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Platforms, BeepRouteTest,
                              RouteCase{"cocoa", false, true, BeepRoute::PlatformBell},
                              // Nobody is there to hear it, and tests stay quiet.
                              RouteCase{"offscreen", false, true, BeepRoute::Silent},
-                             RouteCase{"minimal", true, true, BeepRoute::Silent}));
+                             RouteCase{"minimal", true, true, BeepRoute::Silent}),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) {
+                             const RouteCase& c = info.param;
+                             return std::string(c.platform) + (c.desktopSoundsX11Bell ? "_DesktopSoundsBell" : "") +
+                                    (c.eventSoundAvailable ? "_WithEventSound" : "_WithoutEventSound");
+                         });
 
 TEST(SystemBeeper, IsSilentOnTheOffscreenPlatform) {
     SystemBeeper beeper;
