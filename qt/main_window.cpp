@@ -33,6 +33,12 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     setGeometry(toQRect(CLIENT_AREA));
     buildElements();
     describeForAssistiveTechnology(*this);
+    // What the opening cells and swatch show, before any operation writes
+    // them: the swatch says it holds no colour yet.
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        describeCell(*cells_[static_cast<std::size_t>(cell)], game_.cellColour(cell));
+    }
+    describeSwatch(*swatch_, game_.swatchColour());
     wireEvents();
     load();
 }
