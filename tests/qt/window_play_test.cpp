@@ -1,12 +1,15 @@
 // Whole games played with the mouse on the real window: what each step
 // shows, what it sounds, and what the timer does.
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "fonts.h"
 #include "main_window.h"
@@ -18,12 +21,17 @@ using namespace kuorina;
 using kuorina::testing::centreOf;
 using kuorina::testing::clickAt;
 using kuorina::testing::CountingBeeper;
+using namespace std::chrono_literals;
 
 namespace {
 
 QColor qColour(ColourValue colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
 
 const Puzzle& puzzle(int number) { return puzzleCatalogue()[static_cast<std::size_t>(number - 1)]; }
+
+// What a screen reader says of each palette colour, by slot.
+const QStringList SPOKEN_COLOURS{QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("緑"),
+                                 QStringLiteral("水色")};
 
 }  // namespace
 
@@ -53,6 +61,10 @@ class WindowPlayTest : public QObject {
     // Just inside the cell's border, outside its answer square.
     void clickCell(int index) { clickAt(*window_, cell(index)->mapTo(window_.get(), QPoint(3, 3))); }
     void tick() { QVERIFY(QMetaObject::invokeMethod(timer(), "timeout")); }
+    QString spokenDescription(const QString& name) const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named(name));
+        return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(no interface)");
+    }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
@@ -125,6 +137,22 @@ private slots:
         QCOMPARE(cellColour(2), qColour(PALETTE[0]));
     }
 
+    void aClickBetweenTicksLeavesTheNextTickWhereItWas() {
+        setPuzzle(QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        // 600 ms into the second, with no event handled meanwhile, a miss
+        // writes the time box. Were that to re-arm the timer, the next tick
+        // would be a whole second away, and clicking faster than once a
+        // second would stop the clock.
+        std::this_thread::sleep_for(600ms);
+        choose(0);
+        clickCell(0);
+        QCOMPARE(text("Text2"), QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        QVERIFY2(timer()->remainingTime() <= 400,
+                 qPrintable(QStringLiteral("the next tick is %1 ms away").arg(timer()->remainingTime())));
+    }
+
     void theAnswerButtonShowsAndHidesTheSolution() {
         press("Command2");  // before any puzzle: the legend's squares hide
         QVERIFY(!answerSquare(1)->isVisibleTo(window_.get()));
@@ -147,6 +175,23 @@ private slots:
         clickCell(0);
         QCOMPARE(beeper_.count, 1);
         QVERIFY(timer()->isActive());
+    }
+
+    void screenReadersHearTheColoursOfTheCellsAndTheSwatch() {
+        QCOMPARE(spokenDescription(QStringLiteral("Picture2_9")), QStringLiteral("未選択"));
+        setPuzzle(QStringLiteral("1"));
+        for (int index = 0; index < 25; ++index) {
+            const int given = puzzle(1).givens[static_cast<std::size_t>(index)];
+            QCOMPARE(spokenDescription(QStringLiteral("Picture1_%1").arg(index)),
+                     given == 0 ? QStringLiteral("空き") : SPOKEN_COLOURS[given - 1]);
+        }
+        for (int slot = 0; slot < 5; ++slot) {
+            choose(slot);
+            QCOMPARE(spokenDescription(QStringLiteral("Picture2_9")), SPOKEN_COLOURS[slot]);
+        }
+        choose(2);
+        clickCell(3);  // cell 3's answer is yellow: placed
+        QCOMPARE(spokenDescription(QStringLiteral("Picture1_3")), SPOKEN_COLOURS[2]);
     }
 
     void typedTextInTheMissAndTimeBoxesStaysUntilTheGameWritesThem() {
@@ -183,8 +228,22 @@ private slots:
         QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QTest::mouseClick(red, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        // The primary button down, another one up over the box: no click,
+        // and the primary's own release later clicks nothing either.
+        QTest::mousePress(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(red, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(swatch->palette().color(QPalette::Window), qColour(PALETTE[0]));
+
+        // The same on a board cell: no click, so no miss.
+        setPuzzle(QStringLiteral("1"));
+        QTest::mousePress(cell(0), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(cell(0), Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(beeper_.count, 0);
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
     }
 
     void theNumberBoxTakesFullWidthInputAndTextsThatAreNoNumber() {
