@@ -5,8 +5,8 @@ RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
 TEST_PACKAGES=(libgtest-dev xvfb xauth libcanberra0)
 # For packaging/check.sh: the desktop entry and metainfo validators, the
 # cross resource compiler for the Windows resources, dpkg-shlibdeps for the
-# .deb's dependencies, and file.
-PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file)
+# .deb's dependencies, file, and lintian, Debian's checker of the .deb.
+PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian)
 # clang 14 with its libFuzzer runtime, for fuzz/run.sh
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The X server and the X client libraries of bench/run.sh
