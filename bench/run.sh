@@ -109,8 +109,10 @@ start_up() {
     watch_on "${displays[0]}" "$at/game.start" "${probe[@]}" -- "$game"
     watch_on "${displays[0]}" "$at/same_window.start" "${probe[@]}" -- "$same_window"
     watch_on "${displays[0]}" "$at/bare_window.start" "${probe[@]}" -- "$bare_window"
-    watch_on "${displays[0]}" "$at/towers.start" "${towers_probe[@]}" -- "${towers[@]}"
-    watch_on "${displays[0]}" "$at/sudoku.start" "${sudoku_probe[@]}" -- "${sudoku[@]}"
+    # A peer that shows something else than the probes expect (another
+    # version, another theme) is reported as not measured.
+    watch_on "${displays[0]}" "$at/towers.start" "${towers_probe[@]}" -- "${towers[@]}" || true
+    watch_on "${displays[0]}" "$at/sudoku.start" "${sudoku_probe[@]}" -- "${sudoku[@]}" || true
 }
 
 echo "Start-up and memory, $runs runs of each program (after one warm-up run)..."
@@ -161,6 +163,13 @@ row() {
 peer() {
     local label=$1 file=$2 key m min max gm
     local -a figures=()
+    if ! grep -q '^first_frame_ms=' "$file" 2>/dev/null; then
+        printf "%-22s not measured: its first window never showed the probe colours\n" "$label"
+        return
+    fi
+    local measured
+    measured=$(grep -c '^first_frame_ms=' "$file")
+    [ "$measured" -eq "$runs" ] || label="$label ($measured of $runs)"
     for key in map_ms first_frame_ms vm_hwm_kb; do
         local scale=1
         [ "$key" = vm_hwm_kb ] && scale=1024
