@@ -107,6 +107,36 @@ Broken badPlacement(const GameSnapshot& before, const GameSnapshot& after, const
     return std::nullopt;
 }
 
+// The success step runs at the end of every click that leaves a set-up board full.
+bool solvedBoard(const GameSnapshot& s) { return s.hasPuzzle && s.emptyCellCount == 0; }
+
+// How a cell click ends: one beep for a miss and one for the success step;
+// the success message, or at the tenth miss its own, and the time shown.
+Broken badClickEnd(const GameSnapshot& before, const GameSnapshot& after, int beeps) {
+    if (after.emptyCellCount != std::ranges::count(after.cellColour, EMPTY_COLOUR)) {
+        return "after a click the empty count differs from the board";
+    }
+    const bool missed = after.missCount == before.missCount + 1;
+    const bool solved = solvedBoard(after);
+    if (beeps != missed + solved) return "a click beeped other than once for a miss and once for a success";
+    if (solved) {
+        const std::string message =
+            std::string(STATUS_SOLVED_PREFIX) + after.timeText + std::string(STATUS_SOLVED_SUFFIX);
+        if (after.statusText != message) return "a click that left the board full did not show the success";
+        if (after.clockPeriod != 0) return "the clock runs on after the success";
+        if (!after.timeBoxText.empty()) return "the time box is not emptied at the success";
+        return std::nullopt;
+    }
+    if (after.timeBoxText != after.timeText) return "a click did not show the time text";
+    if (missed && after.missCount == MISS_LIMIT && after.statusText != STATUS_TOO_MANY_MISSES) {
+        return "the tenth miss did not end the game";
+    }
+    if (after.statusText != before.statusText && !(missed && after.missCount == MISS_LIMIT)) {
+        return "a click changed the status other than at the tenth miss or the success";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void takeSnapshot(const PuzzleGame& game, GameSnapshot& s) {
@@ -270,8 +300,9 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
         return "answer squares were shown or hidden without a toggle";
     }
     if (Broken broken = badPlacement(before, after, step, report.beeps)) return broken;
-    if (click && after.emptyCellCount != std::ranges::count(after.cellColour, EMPTY_COLOUR)) {
-        return "after a click the empty count differs from the board";
+    if (click) return badClickEnd(before, after, report.beeps);
+    if (event && report.beeps > (after.missCount != before.missCount) + solvedBoard(after)) {
+        return "an event beeped more than for a miss and a success";
     }
     return std::nullopt;
 }
