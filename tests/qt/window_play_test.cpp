@@ -1,5 +1,6 @@
 // Whole games played with the mouse on the real window: what each step
-// shows, what it sounds, and what the timer does.
+// shows, what it sounds, what a screen reader hears, and what the timer does.
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
 
 #include "fonts.h"
 #include "main_window.h"
@@ -25,6 +30,29 @@ QColor qColour(ColourValue colour) { return QColor(colour.red(), colour.green(),
 
 const Puzzle& puzzle(int number) { return puzzleCatalogue()[static_cast<std::size_t>(number - 1)]; }
 
+// The status label's accessible name at each name-changed event it sent:
+// what a screen reader hears of the status.
+QStringList& statusAnnouncements() {
+    static QStringList announced;
+    return announced;
+}
+
+void recordStatusAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() &&
+        event->object()->objectName() == QLatin1String("Label3")) {
+        statusAnnouncements().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
+}
+
+// Qt hands events to an update handler only while its accessibility is on,
+// which an assistive technology's arrival would switch on; here the test does.
+void listenLikeAScreenReader() {
+    QAccessible::installUpdateHandler(recordStatusAnnouncement);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
+
+const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
+
 }  // namespace
 
 class WindowPlayTest : public QObject {
@@ -41,6 +69,11 @@ class WindowPlayTest : public QObject {
     QWidget* answerSquare(int index) const { return named(QStringLiteral("Picture3_%1").arg(index)); }
     QString text(const char* name) const { return named<QLineEdit>(QLatin1String(name))->text(); }
     QString status() const { return named<QLabel>(QStringLiteral("Label3"))->text(); }
+    QString statusName() const {
+        return QAccessible::queryAccessibleInterface(named(QStringLiteral("Label3")))->text(QAccessible::Name);
+    }
+    // The messages announced since the last look.
+    QStringList heardStatus() { return std::exchange(statusAnnouncements(), {}); }
     QTimer* timer() const { return window_->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QColor cellColour(int index) const { return cell(index)->palette().color(QPalette::Window); }
 
@@ -55,10 +88,14 @@ class WindowPlayTest : public QObject {
     void tick() { QVERIFY(QMetaObject::invokeMethod(timer(), "timeout")); }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() {
+        installFontSubstitutes();
+        listenLikeAScreenReader();
+    }
     void init() {
         beeper_.count = 0;
         window_ = std::make_unique<MainWindow>(beeper_);
+        statusAnnouncements().clear();
     }
 
     void opensWithTheClockStopped() {
@@ -66,6 +103,7 @@ private slots:
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(status(), QString());
+        QCOMPARE(statusName(), QString());
         QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
         QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
@@ -74,7 +112,9 @@ private slots:
     void aPuzzleIsPlayedToItsEnd() {
         setPuzzle(QStringLiteral("1"));
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(status(), QStringLiteral("お手つきは１０回までです。"));
+        QCOMPARE(status(), NEW_GAME);
+        QCOMPARE(statusName(), NEW_GAME);
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 1000);
@@ -95,7 +135,10 @@ private slots:
             QCOMPARE(cellColour(index), qColour(PALETTE[static_cast<std::size_t>(slot)]));
         }
         QCOMPARE(beeper_.count, 1);  // the success, and no miss
-        QCOMPARE(status(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
+        const QString solved = QStringLiteral("正解です。時間は 0: 0: 2でした。");
+        QCOMPARE(status(), solved);
+        QCOMPARE(statusName(), solved);
+        QCOMPARE(heardStatus(), QStringList{solved});
         QCOMPARE(text("Text3"), QString());
         QCOMPARE(text("Text2"), QStringLiteral("0"));
         QVERIFY(!timer()->isActive());
@@ -104,12 +147,16 @@ private slots:
     void theTenthMissEndsTheGame() {
         setPuzzle(QStringLiteral("1"));
         choose(0);  // red; cell 0's answer is cyan
+        heardStatus();
         for (int miss = 1; miss <= 10; ++miss) {
             clickCell(0);
             QCOMPARE(beeper_.count, miss);
             QCOMPARE(text("Text2"), QString::number(miss));
         }
-        QCOMPARE(status(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+        const QString over = QStringLiteral("お手つきを１０回したのでやり直しです。");
+        QCOMPARE(status(), over);
+        QCOMPARE(statusName(), over);
+        QCOMPARE(heardStatus(), QStringList{over});
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
 
@@ -123,6 +170,16 @@ private slots:
         QVERIFY(timer()->isActive());
         clickCell(2);
         QCOMPARE(cellColour(2), qColour(PALETTE[0]));
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
+    }
+
+    void theSameMessageWrittenAgainIsHeardAgain() {
+        setPuzzle(QStringLiteral("1"));
+        setPuzzle(QStringLiteral("2"));
+        QCOMPARE(heardStatus(), QStringList({NEW_GAME, NEW_GAME}));
+        QCOMPARE(statusName(), NEW_GAME);
+        press("Command2");  // writes no message
+        QCOMPARE(heardStatus(), QStringList());
     }
 
     void theAnswerButtonShowsAndHidesTheSolution() {
