@@ -33,6 +33,8 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     setGeometry(toQRect(CLIENT_AREA));
     buildElements();
     describeForAssistiveTechnology(*this);
+    // The swatch shows no choice yet, which a screen reader says as well.
+    describeSwatch(*swatch_, game_.swatchColour());
     wireEvents();
     load();
 }

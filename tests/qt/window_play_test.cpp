@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(status(), QString());
         QCOMPARE(statusName(), QString());
+        QCOMPARE(named(QStringLiteral("Picture2_9"))->accessibleDescription(), QStringLiteral("未選択"));
         QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
         QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
