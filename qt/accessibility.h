@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-class QLabel;
-
 #include "colour.h"
+
+class QLabel;
 
 namespace kuorina {
 

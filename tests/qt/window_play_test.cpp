@@ -46,9 +46,12 @@ void recordStatusAnnouncement(QAccessibleEvent* event) {
 
 // Qt hands events to an update handler only while its accessibility is on,
 // which an assistive technology's arrival would switch on; here the test does.
-void listenLikeAScreenReader() {
+bool listenLikeAScreenReader() {
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr) return false;
     QAccessible::installUpdateHandler(recordStatusAnnouncement);
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    accessibility->setActive(true);
+    return QAccessible::isActive();
 }
 
 const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
@@ -90,7 +93,7 @@ class WindowPlayTest : public QObject {
 private slots:
     void initTestCase() {
         installFontSubstitutes();
-        listenLikeAScreenReader();
+        QVERIFY(listenLikeAScreenReader());
     }
     void init() {
         beeper_.count = 0;
@@ -148,7 +151,7 @@ private slots:
     void theTenthMissEndsTheGame() {
         setPuzzle(QStringLiteral("1"));
         choose(0);  // red; cell 0's answer is cyan
-        heardStatus();
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         for (int miss = 1; miss <= 10; ++miss) {
             clickCell(0);
             QCOMPARE(beeper_.count, miss);
