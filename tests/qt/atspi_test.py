@@ -11,6 +11,7 @@ tenth miss and a success, with the name-changed events the label sends.
 Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing.
 Debian's python3-pyatspi is built for /usr/bin/python3, hence the first line.
 """
+import ctypes
 import importlib.util
 import os
 import shutil
@@ -46,6 +47,15 @@ def skip_unless_tools_are_there():
         sys.exit(SKIPPED)
 
 
+PR_SET_PDEATHSIG = 1
+
+
+def end_with_the_test():
+    """Run in each child before it starts: it gets SIGTERM when the test ends,
+    however the test ends, so that no server outlives it."""
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def fail(message):
     raise AssertionError(message)
 
@@ -77,19 +87,23 @@ class Desktop:
         ready_read, ready_write = os.pipe()
         # -displayfd: the server takes the first free display and says which.
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=[ready_write], stderr=subprocess.DEVNULL)
+                                      "-nolisten", "tcp"], pass_fds=[ready_write], stderr=subprocess.DEVNULL,
+                                     preexec_fn=end_with_the_test)
         os.close(ready_write)
-        os.environ["DISPLAY"] = ":" + os.read(ready_read, 64).decode().strip()
+        display = os.read(ready_read, 64).decode().strip()
         os.close(ready_read)
-        # A group of its own, which the accessibility bus it starts joins, so
-        # that all of it ends with the test.
+        if not display:
+            fail("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + display
+        # The accessibility bus that the session bus starts on demand ends
+        # when the session bus does.
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=end_with_the_test)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().decode().strip()
         return self
 
     def __exit__(self, *exc):
-        os.killpg(self.bus.pid, signal.SIGTERM)
+        self.bus.terminate()
         self.bus.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
@@ -105,7 +119,7 @@ class Player:
         self.context = GLib.MainContext.default()
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
                    CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
-        self.game = subprocess.Popen([game], env=env)
+        self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
         self.heard = []  # the status label's name at each name-changed event
         pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
         self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=30)
@@ -255,6 +269,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     skip_unless_tools_are_there()
+    # A timeout's SIGTERM unwinds the test, which ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     with Desktop():
         player = Player(sys.argv[1])
         try:
