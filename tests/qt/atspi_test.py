@@ -18,6 +18,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIPPED = 77
@@ -84,6 +85,9 @@ class Desktop:
     """Our own X server and session bus, so that tests run side by side."""
 
     def __enter__(self):
+        # The accessibility bus puts its socket here, the game its runtime files.
+        self.runtime = tempfile.TemporaryDirectory(prefix="kuorina-atspi-", ignore_cleanup_errors=True)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
         ready_read, ready_write = os.pipe()
         # -displayfd: the server takes the first free display and says which.
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_write), "-screen", "0", "1024x768x24",
@@ -107,6 +111,7 @@ class Desktop:
         self.bus.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
+        self.runtime.cleanup()
 
 
 class Player:
