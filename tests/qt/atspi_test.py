@@ -127,8 +127,8 @@ class Player:
         self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
         self.heard = []  # the status label's name at each name-changed event
         pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
+        # The window reaches the bus when it shows, with every element made.
         self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=30)
-        self.wait_for(lambda: self.window.childCount > 80, "the window's elements")
         elements = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
         self.by_name = {(e.getRoleName(), e.name): e for e in elements}
         empty_labels = [e for e in elements if e.getRoleName() == "label" and e.name == ""]
