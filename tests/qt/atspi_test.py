@@ -8,7 +8,8 @@ through its action, clicks the palette and the cells at the places the bus
 gives (xdotool), and reads the status label after a set-puzzle press, a
 tenth miss and a success, with the name-changed events the label sends.
 
-Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing.
+Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
+in CI (CI=true), which installs them all.
 Debian's python3-pyatspi is built for /usr/bin/python3, hence the first line.
 """
 import ctypes
@@ -44,8 +45,9 @@ def skip_unless_tools_are_there():
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("pyatspi")
     if missing:
-        print("skipped, missing:", ", ".join(missing))
-        sys.exit(SKIPPED)
+        print("missing:", ", ".join(missing))
+        # CI installs every one of them, so there a missing tool is a fault.
+        sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
 
 
 PR_SET_PDEATHSIG = 1
