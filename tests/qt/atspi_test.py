@@ -124,13 +124,15 @@ class Player:
         from gi.repository import GLib
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
+        self.heard = []  # the status label's name at each name-changed event
+        # Before the game starts: Qt sends only the events that someone has
+        # asked for, and might miss a request made while it connects.
+        pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
                    CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
         self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
-        self.heard = []  # the status label's name at each name-changed event
-        pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
         # The window reaches the bus when it shows, with every element made.
-        self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=30)
+        self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=60)
         elements = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
         self.by_name = {(e.getRoleName(), e.name): e for e in elements}
         empty_labels = [e for e in elements if e.getRoleName() == "label" and e.name == ""]
@@ -152,7 +154,8 @@ class Player:
         while self.context.pending():
             self.context.iteration(False)
 
-    def wait_for(self, probe, what, timeout=10):
+    # Generous: a busy machine runs many tests side by side.
+    def wait_for(self, probe, what, timeout=20):
         deadline = time.monotonic() + timeout
         while True:
             self.pump()
@@ -160,7 +163,7 @@ class Player:
             if result:
                 return result
             if time.monotonic() > deadline:
-                fail(f"timed out waiting for {what}")
+                fail(f"timed out after {timeout} s waiting for {what}")
             time.sleep(0.02)
 
     def find_window(self):
