@@ -1,9 +1,8 @@
-// Builds the window by walking the layout table and wires its events.
+// Builds the window from the layout table and wires its events to the game.
 #include "main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <limits>
 
@@ -27,10 +26,6 @@ Widget* element(QWidget* window, std::string_view name, int index = NO_INDEX) {
 
 MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     : QWidget(parent), beeper_(beeper), game_(designOfGame()) {
-    setObjectName(elementObjectName(WINDOW_NAME));
-    setWindowTitle(QString::fromUtf8(WINDOW_CAPTION.data(), static_cast<qsizetype>(WINDOW_CAPTION.size())));
-    // The client area's place and size; the frame goes round it.
-    setGeometry(toQRect(CLIENT_AREA));
     buildElements();
     describeForAssistiveTechnology(*this);
     // The swatch shows no choice yet, which a screen reader says as well.
@@ -40,22 +35,12 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
 }
 
 void MainWindow::buildElements() {
-    const auto elements = windowElements();
-    // Qt stacks later siblings over earlier ones, so create from the back.
-    // Answer squares go into their cells afterwards: a child is always in
-    // front of its parent.
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (it->name != ANSWER_SQUARE) createElement(*it, this);
-    }
+    buildWindow(*this);
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
         cells_[i] = element<BoxWidget>(this, BOARD_CELL, cell);
-        answerSquares_[i] = static_cast<BoxWidget*>(createElement(*findElement(ANSWER_SQUARE, cell), cells_[i]));
-        // The square's place is measured from the cell's interior, inside its border.
-        answerSquares_[i]->move(answerSquares_[i]->pos() + cells_[i]->contentsRect().topLeft());
+        answerSquares_[i] = element<BoxWidget>(cells_[i], ANSWER_SQUARE, cell);
     }
-    element<BoxWidget>(this, COVER_PICTURE)->setImage(QPixmap(QStringLiteral(":/cover.png")));
-
     swatch_ = element<BoxWidget>(this, PALETTE_BOX, SWATCH_SLOT);
     numberBox_ = element<QLineEdit>(this, NUMBER_BOX);
     missBox_ = element<QLineEdit>(this, MISS_BOX);

@@ -13,5 +13,7 @@ TEST_PACKAGES=(libgtest-dev qt6-base-private-dev xvfb xauth libcanberra0 at-spi2
 PACKAGING_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file)
 # clang 14 with its libFuzzer runtime, for fuzz/run.sh
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# The X server and the X client libraries of bench/run.sh
-BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev)
+# The X server and the X client libraries of bench/run.sh, the session bus
+# and accessibility bus every desktop program finds, and the two peer puzzle
+# games it measures the game against.
+BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev dbus-daemon at-spi2-core sgt-puzzles gnome-sudoku)
