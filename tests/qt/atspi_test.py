@@ -7,6 +7,7 @@ board's colours from the cells' descriptions, presses the set-puzzle button
 through its action, clicks the palette and the cells at the places the bus
 gives (xdotool), and reads the status label after a set-puzzle press, a
 tenth miss and a success, with the name-changed events the label sends.
+Last, it opens a text box's context menu, whose entries are Qt's own texts.
 
 Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
 in CI (CI=true), which installs them all.
@@ -31,6 +32,9 @@ COLOUR_NAMES = ["赤", "青", "黄", "緑", "水色"]  # by palette slot
 NEW_GAME = "お手つきは１０回までです。"
 TOO_MANY_MISSES = "お手つきを１０回したのでやり直しです。"
 SOLVED_PREFIX, SOLVED_SUFFIX = "正解です。時間は", "でした。"
+# A text box's context menu as the bus names its entries: Qt's Japanese
+# translation, the mnemonics' ampersands dropped, the shortcuts cut off.
+CONTEXT_MENU = ["元に戻す(U)", "やり直す(R)", "切り取り(T)", "コピー(C)", "貼り付け(P)", "削除", "すべてを選択"]
 
 # The thirteen regions that hold each colour once: rows, columns, both
 # diagonals and the central plus, as cell indices (row-major).
@@ -125,9 +129,11 @@ class Player:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.heard = []  # the status label's name at each name-changed event
+        self.menus = []  # the entries of each menu that popped up
         # Before the game starts: Qt sends only the events that someone has
         # asked for, and might miss a request made while it connects.
         pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_shown, "object:state-changed:showing")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
                    CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
         self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
@@ -149,6 +155,13 @@ class Player:
     def on_name_changed(self, event):
         if event.source.getRoleName() == "label":
             self.heard.append(event.source.name)
+
+    def on_shown(self, event):
+        # A popup is no child of the application on the bus; its showing is
+        # how a screen reader meets it.
+        if event.source.getRoleName() == "popup menu" and event.detail1:
+            self.menus.append([entry.name.split("\t")[0] for entry in event.source
+                               if entry.getRoleName() == "menu item"])
 
     def pump(self):
         while self.context.pending():
@@ -199,13 +212,13 @@ class Player:
             fail(f"{name} offers no Press action, only {names}")
         action.doAction(names.index("Press"))
 
-    def click(self, accessible, across=0):
+    def click(self, accessible, across=0, button=1):
         """Clicks the element's centre, or as many pixels right of it."""
         x, y, width, height = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         # The X server takes the motion and the click in order; no --sync,
         # which waits forever when the pointer is at the place already.
-        subprocess.run(["xdotool", "mousemove", str(x + width // 2 + across), str(y + height // 2), "click", "1"],
-                       check=True)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2 + across), str(y + height // 2),
+                        "click", str(button)], check=True)
 
     def choose(self, colour):
         self.click(self.palette_box(colour))
@@ -273,6 +286,11 @@ def play(player):
     solved = player.hear_status(lambda name: name.startswith(SOLVED_PREFIX), "a success")
     if not solved.endswith(SOLVED_SUFFIX):
         fail(f"the success message: {solved!r}")
+
+    # Qt's own texts are Japanese too: a right click on the number box.
+    player.click(player.element("text", "問題番号"), button=3)
+    check_equal(player.wait_for(lambda: player.menus, "the number box's context menu"), [CONTEXT_MENU],
+                "the number box's context menu")
 
 
 def main():
