@@ -62,9 +62,10 @@ deb=$(echo "$work"/deb/*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "the package has another version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# The Qt libraries, the platform plugins and the Japanese font, which a
-# machine installed without recommends would otherwise lack.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-monapo; do
+# The Qt libraries, the platform plugins, Qt's Japanese texts and the
+# Japanese font, which a machine installed without recommends would otherwise
+# lack.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-monapo; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort >"$work/deb-files"

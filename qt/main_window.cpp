@@ -105,7 +105,7 @@ void MainWindow::showOutcome(const Outcome& outcome) {
         swatch_->setColour(toQColor(game_.swatchColour(), swatch_->palette()));
         describeSwatch(*swatch_, game_.swatchColour());
     }
-    if (assigned.contains(Field::StatusText)) statusLabel_->setText(QString::fromStdString(game_.statusText()));
+    if (assigned.contains(Field::StatusText)) showStatus(*statusLabel_, QString::fromStdString(game_.statusText()));
     if (assigned.contains(Field::MissBoxText)) missBox_->setText(QString::fromStdString(game_.missBoxText()));
     if (assigned.contains(Field::TimeBoxText)) timeBox_->setText(QString::fromStdString(game_.timeBoxText()));
     if (assigned.contains(Field::ClockPeriod)) {

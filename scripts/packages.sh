@@ -1,8 +1,12 @@
 # The Debian packages the build, the game and the tests need; sourced by the
 # scripts beside it.
 BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev)
-RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins)
-TEST_PACKAGES=(libgtest-dev xvfb xauth libcanberra0)
+RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins qt6-translations-l10n)
+# qt6-base-private-dev lets a window test switch Qt's accessibility on as Qt's own
+# tests do; at-spi2-core, dbus-daemon, python3-pyatspi and xdotool play the
+# game over a real accessibility bus.
+TEST_PACKAGES=(libgtest-dev qt6-base-private-dev xvfb xauth libcanberra0 at-spi2-core dbus-daemon python3-pyatspi
+    xdotool)
 # For packaging/check.sh: the desktop entry and metainfo validators, the
 # cross resource compiler for the Windows resources, dpkg-shlibdeps for the
 # .deb's dependencies, file, and lintian, Debian's checker of the .deb.

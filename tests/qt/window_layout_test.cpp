@@ -263,6 +263,8 @@ private slots:
         QTest::newRow("swatch") << "Picture2_9" << int(QAccessible::Button) << QStringLiteral("選択色");
         QTest::newRow("step up") << "Command3" << int(QAccessible::Button) << QStringLiteral("問題番号を増やす");
         QTest::newRow("number box") << "Text1" << int(QAccessible::EditableText) << QStringLiteral("問題番号");
+        // The status label is named by the message it shows, none at the start.
+        QTest::newRow("status") << "Label3" << int(QAccessible::StaticText) << QString();
     }
 
     void assistiveTechnologyCanReadTheBoard() {

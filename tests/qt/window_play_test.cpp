@@ -1,5 +1,5 @@
 // Whole games played with the mouse on the real window: what each step
-// shows, what it sounds, and what the timer does.
+// shows, what it sounds, what a screen reader hears, and what the timer does.
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -10,6 +10,10 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
 
 #include "fonts.h"
 #include "main_window.h"
@@ -33,6 +37,32 @@ const Puzzle& puzzle(int number) { return puzzleCatalogue()[static_cast<std::siz
 const QStringList SPOKEN_COLOURS{QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("緑"),
                                  QStringLiteral("水色")};
 
+// The status label's accessible name at each name-changed event it sent:
+// what a screen reader hears of the status.
+QStringList& statusAnnouncements() {
+    static QStringList announced;
+    return announced;
+}
+
+void recordStatusAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() &&
+        event->object()->objectName() == QLatin1String("Label3")) {
+        statusAnnouncements().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
+}
+
+// Qt hands events to an update handler only while its accessibility is on,
+// which an assistive technology's arrival would switch on; here the test does.
+bool listenLikeAScreenReader() {
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr) return false;
+    QAccessible::installUpdateHandler(recordStatusAnnouncement);
+    accessibility->setActive(true);
+    return QAccessible::isActive();
+}
+
+const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
+
 }  // namespace
 
 class WindowPlayTest : public QObject {
@@ -49,6 +79,11 @@ class WindowPlayTest : public QObject {
     QWidget* answerSquare(int index) const { return named(QStringLiteral("Picture3_%1").arg(index)); }
     QString text(const char* name) const { return named<QLineEdit>(QLatin1String(name))->text(); }
     QString status() const { return named<QLabel>(QStringLiteral("Label3"))->text(); }
+    QString statusName() const {
+        return QAccessible::queryAccessibleInterface(named(QStringLiteral("Label3")))->text(QAccessible::Name);
+    }
+    // The messages announced since the last look.
+    QStringList heardStatus() { return std::exchange(statusAnnouncements(), {}); }
     QTimer* timer() const { return window_->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QColor cellColour(int index) const { return cell(index)->palette().color(QPalette::Window); }
 
@@ -67,10 +102,14 @@ class WindowPlayTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() {
+        installFontSubstitutes();
+        QVERIFY(listenLikeAScreenReader());
+    }
     void init() {
         beeper_.count = 0;
         window_ = std::make_unique<MainWindow>(beeper_);
+        statusAnnouncements().clear();
     }
 
     void opensWithTheClockStopped() {
@@ -78,6 +117,8 @@ private slots:
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(status(), QString());
+        QCOMPARE(statusName(), QString());
+        QCOMPARE(named(QStringLiteral("Picture2_9"))->accessibleDescription(), QStringLiteral("未選択"));
         QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
         QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
@@ -86,7 +127,9 @@ private slots:
     void aPuzzleIsPlayedToItsEnd() {
         setPuzzle(QStringLiteral("1"));
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(status(), QStringLiteral("お手つきは１０回までです。"));
+        QCOMPARE(status(), NEW_GAME);
+        QCOMPARE(statusName(), NEW_GAME);
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 1000);
@@ -107,7 +150,10 @@ private slots:
             QCOMPARE(cellColour(index), qColour(PALETTE[static_cast<std::size_t>(slot)]));
         }
         QCOMPARE(beeper_.count, 1);  // the success, and no miss
-        QCOMPARE(status(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
+        const QString solved = QStringLiteral("正解です。時間は 0: 0: 2でした。");
+        QCOMPARE(status(), solved);
+        QCOMPARE(statusName(), solved);
+        QCOMPARE(heardStatus(), QStringList{solved});
         QCOMPARE(text("Text3"), QString());
         QCOMPARE(text("Text2"), QStringLiteral("0"));
         QVERIFY(!timer()->isActive());
@@ -116,12 +162,16 @@ private slots:
     void theTenthMissEndsTheGame() {
         setPuzzle(QStringLiteral("1"));
         choose(0);  // red; cell 0's answer is cyan
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         for (int miss = 1; miss <= 10; ++miss) {
             clickCell(0);
             QCOMPARE(beeper_.count, miss);
             QCOMPARE(text("Text2"), QString::number(miss));
         }
-        QCOMPARE(status(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+        const QString over = QStringLiteral("お手つきを１０回したのでやり直しです。");
+        QCOMPARE(status(), over);
+        QCOMPARE(statusName(), over);
+        QCOMPARE(heardStatus(), QStringList{over});
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
 
@@ -135,6 +185,16 @@ private slots:
         QVERIFY(timer()->isActive());
         clickCell(2);
         QCOMPARE(cellColour(2), qColour(PALETTE[0]));
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
+    }
+
+    void theSameMessageWrittenAgainIsHeardAgain() {
+        setPuzzle(QStringLiteral("1"));
+        setPuzzle(QStringLiteral("2"));
+        QCOMPARE(heardStatus(), QStringList({NEW_GAME, NEW_GAME}));
+        QCOMPARE(statusName(), NEW_GAME);
+        press("Command2");  // writes no message
+        QCOMPARE(heardStatus(), QStringList());
     }
 
     void aClickBetweenTicksLeavesTheNextTickWhereItWas() {
