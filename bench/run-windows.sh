@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" \
+bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${WINDOWS_BENCH_PACKAGES[@]}" \
     "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 source scripts/wine-session.sh
 
