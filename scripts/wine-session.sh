@@ -23,18 +23,24 @@ stop_wine_session() {
     fi
 }
 
-# Starts Xvfb on display N; true once its socket is there, false if the
-# display is taken or the server did not come up.
+# Starts Xvfb on display N; true once it takes connections (it writes its
+# display number to descriptor 3 then), false if the display is taken or the
+# server did not come up.
 _start_xvfb_on() {
-    local n=$1
+    local n=$1 ready
     [ -e "/tmp/.X$n-lock" ] && return 1
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    ready=$(mktemp)
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     _wine_session_xvfb=$!
     for _ in $(seq 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && return 0
+        if [ -s "$ready" ]; then
+            rm -f "$ready"
+            return 0
+        fi
         kill -0 "$_wine_session_xvfb" 2>/dev/null || break
         sleep 0.05
     done
+    rm -f "$ready"
     kill "$_wine_session_xvfb" 2>/dev/null || true
     _wine_session_xvfb=
     return 1
