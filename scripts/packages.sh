@@ -21,7 +21,12 @@ BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev dbus-daemon at-spi2-c
 # binutils (windres, objdump, strip).
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # Its tests: GoogleTest's sources for the cross build, Wine (the `wine`
-# launcher and the 64-bit loader), an X server and the stand-in Japanese face.
-WINDOWS_TEST_PACKAGES=(googletest wine wine64 xvfb fonts-monapo)
+# launcher and the 64-bit loader), an X server and the stand-in Japanese face;
+# and the X libraries Wine's X11 driver loads at run time, which libwine only
+# recommends (Render for anti-aliased text, XInput2 for the mouse, RandR and
+# Xinerama for the screen, and the rest), so that Wine draws and takes input
+# as it does on a desktop.
+WINDOWS_TEST_PACKAGES=(googletest wine wine64 xvfb fonts-monapo
+    libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1 libxfixes3)
 # The X client libraries of bench/startup_watch, for bench/run-windows.sh.
 WINDOWS_BENCH_PACKAGES=(libx11-dev libxdamage-dev libxtst-dev)
