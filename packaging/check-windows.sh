@@ -45,7 +45,13 @@ folder=$work/unzipped/kuorina-1.00-windows-x64
 
 x86_64-w64-mingw32-objdump -t "$folder/kuorina.exe" | grep -q "no symbols" || fail "the zipped kuorina.exe is not stripped"
 x86_64-w64-mingw32-objdump -h "$folder/kuorina.exe" | grep -q "\.debug" && fail "the zipped kuorina.exe holds debug sections"
-echo "kuorina.exe: $(stat -c %s "$folder/kuorina.exe") bytes, stripped"
+# Stripping leaves the resources: the icon, the version record, the manifest.
+x86_64-w64-mingw32-windres -i "$folder/kuorina.exe" -O rc -o "$work/zipped.rc" ||
+    fail "the resources of the zipped kuorina.exe cannot be read"
+for resource in '^1 14 /\* RT_GROUP_ICON \*/' '^1 VERSIONINFO' '^1 24 /\* RT_MANIFEST \*/'; do
+    grep -q "$resource" "$work/zipped.rc" || fail "the zipped kuorina.exe lacks its resource \"$resource\""
+done
+echo "kuorina.exe: $(stat -c %s "$folder/kuorina.exe") bytes, stripped, with its icon, version record and manifest"
 
 readme=$folder/readme.txt
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "readme.txt does not start with a UTF-8 BOM"
