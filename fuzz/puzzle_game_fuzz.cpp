@@ -1,22 +1,20 @@
 // Fuzzes sequences of player operations and clock events on PuzzleGame and
-// checks the game's rules after every single step; a broken rule aborts.
+// checks the game's rules (the shared checker's) after every single step; a
+// broken rule aborts.
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "board.h"
 #include "colour.h"
-#include "game_clock.h"
+#include "game_invariants.h"
 #include "outcome.h"
-#include "palette.h"
-#include "puzzle_catalogue.h"
 #include "puzzle_game.h"
-#include "time_text.h"
 
 namespace kuorina {
 namespace {
@@ -65,55 +63,6 @@ GameDesign legendDesign() {
     return design;
 }
 
-bool isPaletteColour(ColourValue colour) {
-    for (ColourValue entry : PALETTE) {
-        if (entry == colour) return true;
-    }
-    return false;
-}
-
-// Everything the game shows or keeps, compared before and after each step.
-struct Snapshot {
-    CellGrid<ColourValue> cellColour;
-    CellGrid<ColourValue> answerColour;
-    CellGrid<bool> answerVisible;
-    ColourValue swatchColour;
-    std::int16_t selectedSlot;
-    std::int16_t missCount;
-    std::string statusText;
-    std::string missBoxText;
-    std::string timeBoxText;
-    int clockPeriod;
-    std::int16_t elapsedSeconds;
-
-    explicit Snapshot(const PuzzleGame& game)
-        : swatchColour(game.swatchColour()),
-          selectedSlot(game.selectedSlot()),
-          missCount(game.missCount()),
-          statusText(game.statusText()),
-          missBoxText(game.missBoxText()),
-          timeBoxText(game.timeBoxText()),
-          clockPeriod(game.clock().clockPeriod()),
-          elapsedSeconds(game.clock().elapsedSeconds()) {
-        for (int i = 0; i < CELL_COUNT; ++i) {
-            const auto cell = static_cast<std::size_t>(i);
-            cellColour[cell] = game.cellColour(i);
-            answerColour[cell] = game.answerColour(i);
-            answerVisible[cell] = game.answerVisible(i);
-        }
-    }
-};
-
-[[noreturn]] void fail(const char* rule, const std::string& step) {
-    std::fprintf(stderr, "rule broken after %s: %s\n", step.c_str(), rule);
-    std::abort();
-}
-
-#define REQUIRE(condition)                           \
-    do {                                             \
-        if (!(condition)) fail(#condition, stepName); \
-    } while (false)
-
 enum class Op : std::uint8_t {
     SetPuzzleAnyNumber,
     SetPuzzleSmallNumber,
@@ -139,88 +88,6 @@ constexpr std::array<Op, 32> OP_OF_CODE{
     Op::Tick, Op::Tick, Op::Tick, Op::ManyTicks,
     Op::ManyTicks, Op::OpenClock, Op::ClickCell, Op::ManyTicks,
 };
-
-// What the harness has seen so far, for the rules that depend on history.
-struct History {
-    bool boardSetUp = false;        // a set-puzzle named a puzzle
-    bool clockRestarted = false;    // a set-puzzle since the last openClock
-    bool missCountShown = false;    // a set-puzzle or a cell click has run
-    std::string designMissBoxText;
-};
-
-void checkStep(const PuzzleGame& game, const Snapshot& before, const Outcome& outcome, Op op, int argument,
-               bool namedPuzzle, History& history, const std::string& stepName) {
-    const Snapshot after(game);
-
-    REQUIRE(game.missCount() >= 0 && game.missCount() <= MISS_LIMIT);
-    REQUIRE(outcome.beeps >= 0 && outcome.beeps <= 2);
-    for (int i = 1; i < CELL_COUNT; ++i) REQUIRE(game.answerVisible(i) == game.answerVisible(0));
-    REQUIRE(isPaletteSlot(game.selectedSlot()));
-    REQUIRE(game.emptyCellCount() >= 0 && game.emptyCellCount() <= CELL_COUNT);
-
-    const GameClock& clock = game.clock();
-    REQUIRE(clock.clockPeriod() == 0 || clock.clockPeriod() == CLOCK_PERIOD_MS);
-    REQUIRE(clock.timeText() == formatElapsed(clock.elapsedSeconds()));
-    REQUIRE(game.timeBoxText() == clock.timeText() || game.timeBoxText().empty());
-    if (history.clockRestarted) REQUIRE(clock.elapsedSeconds() >= 0);
-    // Only a set-puzzle starts the clock, and it also clears the misses.
-    if (game.missCount() >= MISS_LIMIT) REQUIRE(clock.clockPeriod() == 0);
-
-    if (history.missCountShown) REQUIRE(game.missBoxText() == std::to_string(game.missCount()));
-    else REQUIRE(game.missBoxText() == history.designMissBoxText);
-
-    // The window shows only what an operation reports, so every change of a
-    // shown field must be reported.
-    const FieldSet assigned = outcome.assigned;
-    if (after.cellColour != before.cellColour) REQUIRE(assigned.contains(Field::CellColour));
-    if (after.answerColour != before.answerColour) REQUIRE(assigned.contains(Field::AnswerColour));
-    if (after.answerVisible != before.answerVisible) REQUIRE(assigned.contains(Field::AnswerVisible));
-    if (after.swatchColour != before.swatchColour) REQUIRE(assigned.contains(Field::SwatchColour));
-    if (after.statusText != before.statusText) REQUIRE(assigned.contains(Field::StatusText));
-    if (after.missBoxText != before.missBoxText) REQUIRE(assigned.contains(Field::MissBoxText));
-    if (after.timeBoxText != before.timeBoxText) REQUIRE(assigned.contains(Field::TimeBoxText));
-    if (after.clockPeriod != before.clockPeriod) REQUIRE(assigned.contains(Field::ClockPeriod));
-
-    // Only a set-puzzle changes the answers' colours, only a toggle or a
-    // set-up their visibility, and only the palette the swatch.
-    if (!namedPuzzle) REQUIRE(after.answerColour == before.answerColour);
-    if (!namedPuzzle && op != Op::ToggleAnswers) REQUIRE(after.answerVisible == before.answerVisible);
-    if (op != Op::ClickPalette) REQUIRE(after.swatchColour == before.swatchColour);
-    if (op != Op::PressPalette) REQUIRE(after.selectedSlot == before.selectedSlot);
-    if (op != Op::ClickCell && !(op == Op::SetPuzzleAnyNumber || op == Op::SetPuzzleSmallNumber)) {
-        REQUIRE(after.missCount == before.missCount);
-    }
-
-    if (namedPuzzle) {
-        for (int i = 0; i < CELL_COUNT; ++i) {
-            REQUIRE(isPaletteColour(game.answerColour(i)));
-            REQUIRE(game.cellColour(i) == EMPTY_COLOUR || game.cellColour(i) == game.answerColour(i));
-            REQUIRE(!game.answerVisible(i));
-        }
-        return;
-    }
-
-    // Between set-ups only a correct placement changes a cell: the clicked
-    // one, from empty to its answer colour.
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        const auto cell = static_cast<std::size_t>(i);
-        if (after.cellColour[cell] == before.cellColour[cell]) continue;
-        REQUIRE(op == Op::ClickCell && argument == i);
-        REQUIRE(before.cellColour[cell] == EMPTY_COLOUR);
-        REQUIRE(after.cellColour[cell] == game.answerColour(i));
-        REQUIRE(outcome.beeps <= 1);
-        REQUIRE(after.missCount == before.missCount);
-    }
-    if (history.boardSetUp) {
-        for (int i = 0; i < CELL_COUNT; ++i) {
-            REQUIRE(game.cellColour(i) == EMPTY_COLOUR || game.cellColour(i) == game.answerColour(i));
-        }
-    }
-    if (op == Op::ClickCell && !isCellIndex(argument)) {
-        REQUIRE(outcome == Outcome{});
-    }
-    if (op == Op::PressPalette && !isPaletteSlot(argument)) REQUIRE(after.selectedSlot == before.selectedSlot);
-}
 
 // Slots 0..4 and 9 most of the time, now and then a slot no element has.
 int paletteSlot(std::uint8_t code) {
@@ -256,18 +123,38 @@ const char* opName(Op op) {
     return "?";
 }
 
+// The step the shared checker is told of.
+invariants::Step stepOf(Op op, double number, int argument) {
+    using invariants::Operation;
+    switch (op) {
+    case Op::SetPuzzleAnyNumber:
+    case Op::SetPuzzleSmallNumber: return {Operation::SetPuzzle, number};
+    case Op::PressPalette: return {Operation::PressPalette, 0, argument};
+    case Op::ClickPalette: return {Operation::ClickPalette};
+    case Op::ClickCell: return {Operation::ClickCell, 0, argument};
+    case Op::ToggleAnswers: return {Operation::ToggleAnswers};
+    case Op::Tick: return {Operation::TickClock};
+    case Op::ManyTicks: return {Operation::TickClock, 0, 0, argument};
+    case Op::OpenClock: return {Operation::OpenClock};
+    }
+    return {Operation::OpenClock};
+}
+
+[[noreturn]] void fail(const std::string& rule, int step, Op op, const invariants::GameWatcher& watcher) {
+    std::fprintf(stderr, "rule broken at step %d (%s): %s\n%s\n", step, opName(op), rule.c_str(),
+                 watcher.describeLastStep().c_str());
+    std::abort();
+}
+
 void run(const std::uint8_t* data, std::size_t size) {
     Input input(data, size);
     const GameDesign design = legendDesign();
     PuzzleGame game(design);
-    History history;
-    history.designMissBoxText = design.missBoxText;
-    std::string stepName = "the window's load";
     (void)game.openClock();
+    invariants::GameWatcher watcher(game, design);
 
     for (int step = 0; !input.done(); ++step) {
         const Op op = OP_OF_CODE[input.byte() % OP_OF_CODE.size()];
-        const Snapshot before(game);
         Outcome outcome;
         int argument = 0;
         double number = 0;
@@ -279,29 +166,13 @@ void run(const std::uint8_t* data, std::size_t size) {
         case Op::ManyTicks: argument = input.byte(); break;  // past a minute
         default: break;
         }
-        stepName = "step " + std::to_string(step) + " " + opName(op) + "(" +
-                   (op == Op::SetPuzzleAnyNumber || op == Op::SetPuzzleSmallNumber ? std::to_string(number)
-                                                                                     : std::to_string(argument)) +
-                   ")";
 
-        bool namedPuzzle = false;
         switch (op) {
         case Op::SetPuzzleAnyNumber:
-        case Op::SetPuzzleSmallNumber:
-            namedPuzzle = findPuzzle(number) != nullptr;
-            outcome = game.setPuzzle(number);
-            history.boardSetUp |= namedPuzzle;
-            history.clockRestarted = true;
-            history.missCountShown = true;
-            REQUIRE(game.clock().clockPeriod() == CLOCK_PERIOD_MS && game.clock().elapsedSeconds() == 0);
-            REQUIRE(game.missCount() == 0);
-            break;
+        case Op::SetPuzzleSmallNumber: outcome = game.setPuzzle(number); break;
         case Op::PressPalette: outcome = game.pressPalette(argument); break;
         case Op::ClickPalette: outcome = game.clickPalette(); break;
-        case Op::ClickCell:
-            outcome = game.clickCell(argument);
-            history.missCountShown |= isCellIndex(argument);
-            break;
+        case Op::ClickCell: outcome = game.clickCell(argument); break;
         case Op::ToggleAnswers: outcome = game.toggleAnswers(); break;
         case Op::Tick: outcome = game.tickClock(); break;
         case Op::ManyTicks:
@@ -309,13 +180,11 @@ void run(const std::uint8_t* data, std::size_t size) {
             // them to a stopped clock, which must cope all the same.
             for (int i = 0; i < argument; ++i) outcome |= game.tickClock();
             break;
-        case Op::OpenClock:
-            outcome = game.openClock();
-            history.clockRestarted = false;
-            break;
+        case Op::OpenClock: outcome = game.openClock(); break;
         }
-        checkStep(game, before, outcome, op, argument, namedPuzzle, history, stepName);
-        REQUIRE(game.hasPuzzle() == history.boardSetUp);
+        if (const std::optional<std::string> broken = watcher.afterStep(stepOf(op, number, argument), outcome)) {
+            fail(*broken, step, op, watcher);
+        }
     }
 }
 

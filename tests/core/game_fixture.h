@@ -1,5 +1,5 @@
-// Helpers the game tests share: a whole-state snapshot, readable printing of
-// the game's values, and moves that play a puzzle by its solution.
+// Helpers the game tests share: the whole-state snapshot, readable printing
+// of the game's values, and moves that play a puzzle by its solution.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "colour.h"
+#include "game_invariants.h"
 #include "outcome.h"
 #include "palette.h"
 #include "puzzle_game.h"
@@ -44,6 +45,10 @@ inline void PrintTo(const Outcome& outcome, std::ostream* out) {
     *out << " with " << outcome.beeps << " beep(s)";
 }
 
+namespace invariants {
+inline void PrintTo(const GameSnapshot& snapshot, std::ostream* out) { *out << describe(snapshot); }
+}  // namespace invariants
+
 }  // namespace kuorina
 
 namespace kuorina::fixtures {
@@ -54,69 +59,10 @@ inline constexpr int YELLOW = 2;
 inline constexpr int GREEN = 3;
 inline constexpr int CYAN = 4;
 
-// Everything the game shows or keeps, to compare before and after a step.
-struct GameSnapshot {
-    CellGrid<ColourValue> cellColour;
-    CellGrid<ColourValue> answerColour;
-    CellGrid<bool> answerVisible;
-    ColourValue swatchColour;
-    int selectedSlot;
-    int missCount;
-    int emptyCellCount;
-    std::string statusText;
-    std::string missBoxText;
-    std::string timeBoxText;
-    std::string timeText;
-    int elapsedSeconds;
-    int clockPeriod;
-
-    friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
-};
-
-// Fills `s` in place, so a long run reuses its strings' storage.
-inline void takeSnapshot(const PuzzleGame& game, GameSnapshot& s) {
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        s.cellColour[k] = game.cellColour(i);
-        s.answerColour[k] = game.answerColour(i);
-        s.answerVisible[k] = game.answerVisible(i);
-    }
-    s.swatchColour = game.swatchColour();
-    s.selectedSlot = game.selectedSlot();
-    s.missCount = game.missCount();
-    s.emptyCellCount = game.emptyCellCount();
-    s.statusText = game.statusText();
-    s.missBoxText = game.missBoxText();
-    s.timeBoxText = game.timeBoxText();
-    s.timeText = game.clock().timeText();
-    s.elapsedSeconds = game.clock().elapsedSeconds();
-    s.clockPeriod = game.clock().clockPeriod();
-}
-
-inline GameSnapshot snapshot(const PuzzleGame& game) {
-    GameSnapshot s{};
-    takeSnapshot(game, s);
-    return s;
-}
-
-inline void PrintTo(const GameSnapshot& s, std::ostream* out) {
-    *out << "cells";
-    for (ColourValue colour : s.cellColour) {
-        *out << ' ';
-        PrintTo(colour, out);
-    }
-    *out << "; answers";
-    for (ColourValue colour : s.answerColour) {
-        *out << ' ';
-        PrintTo(colour, out);
-    }
-    *out << "; visible " << s.answerVisible[0] << "; swatch ";
-    PrintTo(s.swatchColour, out);
-    *out << "; slot " << s.selectedSlot << "; misses " << s.missCount << "; empty " << s.emptyCellCount
-         << "; status \"" << s.statusText << "\"; miss box \"" << s.missBoxText << "\"; time box \""
-         << s.timeBoxText << "\"; time text \"" << s.timeText << "\"; " << s.elapsedSeconds << " s; period "
-         << s.clockPeriod;
-}
+// The whole game state, as the shared checker of the game's rules takes it.
+using invariants::GameSnapshot;
+using invariants::takeSnapshot;
+inline GameSnapshot snapshot(const PuzzleGame& game) { return invariants::snapshotOf(game); }
 
 // The palette slot holding `colour`, or -1.
 inline int slotOf(ColourValue colour) {

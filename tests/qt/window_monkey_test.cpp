@@ -1,7 +1,8 @@
 // A monkey on the real window: tens of thousands of random mouse presses,
 // releases and clicks anywhere, keys and typed text in the three boxes, and
-// timer ticks. After every event the game's rules hold and every board cell,
-// answer square and the swatch show exactly what the game holds.
+// timer ticks. After every event the game's rules hold (the shared checker's),
+// the timer runs exactly while the clock does, and every board cell, answer
+// square and the swatch show exactly what the game holds.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeySequence>
@@ -15,18 +16,20 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include "fonts.h"
+#include "game_invariants.h"
 #include "main_window.h"
 #include "number_box.h"
 #include "palette.h"
 #include "puzzle_catalogue.h"
 #include "qt_colour.h"
-#include "time_text.h"
+#include "window_layout.h"
 #include "window_test_support.h"
 
 using namespace kuorina;
@@ -87,13 +90,6 @@ constexpr Qt::Key EDIT_KEYS[] = {
 constexpr Qt::Key FOCUS_KEYS[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
                                   Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
 
-// What the game held before an event, to see what the event changed.
-struct Before {
-    CellGrid<ColourValue> cellColour;
-    std::int16_t missCount;
-    int beeps;
-};
-
 }  // namespace
 
 class WindowMonkeyTest : public QObject {
@@ -117,8 +113,8 @@ class WindowMonkeyTest : public QObject {
 
     // Set by the set-puzzle button's click, which the window handles first.
     bool setUpThisEvent_ = false;
-    bool namedPuzzleThisEvent_ = false;
-    bool clockRestarted_ = false;
+    double setUpNumber_ = 0;
+    std::optional<invariants::GameWatcher> watcher_;
 
     template <typename Widget = QWidget>
     Widget* named(const QString& name) const {
@@ -299,57 +295,20 @@ class WindowMonkeyTest : public QObject {
         }
     }
 
-    Before before() const {
-        Before state{{}, window_->game().missCount(), beeper_.count};
-        for (int cell = 0; cell < CELL_COUNT; ++cell) state.cellColour[static_cast<std::size_t>(cell)] = window_->game().cellColour(cell);
-        return state;
-    }
+    // What is wrong after the event, or an empty text: first the game's
+    // rules, then what only a window can get wrong.
+    QString problem(int beeps) {
+        // The window keeps each outcome to itself; its beeps are counted.
+        const invariants::Step step = setUpThisEvent_ ? invariants::Step{invariants::Operation::SetPuzzle, setUpNumber_}
+                                                      : invariants::Step{invariants::Operation::WindowEvent};
+        if (const std::optional<std::string> broken = watcher_->afterStep(step, invariants::StepReport::beepsOnly(beeps))) {
+            return QString::fromStdString(*broken + "\n" + watcher_->describeLastStep());
+        }
 
-    // What is wrong after the event, or an empty text.
-    QString problem(const Before& was) const {
         const PuzzleGame& game = window_->game();
-        if (game.missCount() < 0 || game.missCount() > MISS_LIMIT) return QStringLiteral("miss count %1").arg(game.missCount());
-        for (int cell = 1; cell < CELL_COUNT; ++cell) {
-            if (game.answerVisible(cell) != game.answerVisible(0)) return QStringLiteral("answer squares 0 and %1 differ in visibility").arg(cell);
-        }
-        const int beeps = beeper_.count - was.beeps;
-        if (beeps > 2) return QStringLiteral("%1 beeps for one event").arg(beeps);
-        if (game.missCount() > was.missCount && beeps < 1) return QStringLiteral("a miss without a beep");
-
-        // Only a correct placement changes a cell between set-ups.
-        if (!namedPuzzleThisEvent_) {
-            int changed = 0;
-            for (int cell = 0; cell < CELL_COUNT; ++cell) {
-                const ColourValue old = was.cellColour[static_cast<std::size_t>(cell)];
-                if (game.cellColour(cell) == old) continue;
-                ++changed;
-                if (old != EMPTY_COLOUR || game.cellColour(cell) != game.answerColour(cell)) {
-                    return QStringLiteral("cell %1 changed from %2 to %3 (answer %4)")
-                        .arg(cell).arg(old.value, 0, 16).arg(game.cellColour(cell).value, 0, 16).arg(game.answerColour(cell).value, 0, 16);
-                }
-            }
-            if (changed > 1) return QStringLiteral("%1 cells changed in one event").arg(changed);
-            if (changed == 1 && game.missCount() != was.missCount) return QStringLiteral("a placement counted as a miss");
-        }
-        if (game.hasPuzzle()) {
-            for (int cell = 0; cell < CELL_COUNT; ++cell) {
-                bool inPalette = false;
-                for (ColourValue colour : PALETTE) inPalette |= colour == game.answerColour(cell);
-                if (!inPalette) return QStringLiteral("answer %1 is no palette colour").arg(cell);
-                if (game.cellColour(cell) != EMPTY_COLOUR && game.cellColour(cell) != game.answerColour(cell)) {
-                    return QStringLiteral("cell %1 holds a colour that is not its answer").arg(cell);
-                }
-            }
-        }
-
         const GameClock& clock = game.clock();
-        if (clock.clockPeriod() != 0 && clock.clockPeriod() != CLOCK_PERIOD_MS) return QStringLiteral("clock period %1").arg(clock.clockPeriod());
         if (timer_->isActive() != clock.running()) return QStringLiteral("the timer runs %1, the clock %2").arg(timer_->isActive()).arg(clock.running());
         if (timer_->isActive() && timer_->interval() != CLOCK_PERIOD_MS) return QStringLiteral("timer interval %1").arg(timer_->interval());
-        if (game.timeBoxText() != clock.timeText() && !game.timeBoxText().empty()) return QStringLiteral("time box holds neither the time nor nothing");
-        if (clock.timeText() != formatElapsed(clock.elapsedSeconds())) return QStringLiteral("time text out of step with the count");
-        if (clockRestarted_ && clock.elapsedSeconds() < 0) return QStringLiteral("negative time after a set-up");
-        if (game.missCount() >= MISS_LIMIT && clock.running()) return QStringLiteral("the clock runs after the tenth miss");
 
         // The window shows exactly what the game holds.
         const auto shows = [this](const QWidget* widget, ColourValue colour) -> QString {
@@ -406,27 +365,27 @@ private slots:
 
         connect(setPuzzleButton_, &QPushButton::clicked, this, [this] {
             setUpThisEvent_ = true;
-            const std::optional<double> number = numberFromBoxText(textBoxes_[0]->text());
-            namedPuzzleThisEvent_ = number && findPuzzle(*number) != nullptr;
+            setUpNumber_ = numberFromBoxText(textBoxes_[0]->text()).value_or(std::numeric_limits<double>::quiet_NaN());
         });
+        watcher_.emplace(window_->game(), designOfGame());
+        if (const std::optional<std::string> broken = invariants::brokenInvariant(window_->game())) {
+            QFAIL(broken->c_str());
+        }
 
         int setUps = 0, wins = 0, losses = 0;
         for (int event = 0; event < events; ++event) {
-            const Before was = before();
-            setUpThisEvent_ = namedPuzzleThisEvent_ = false;
+            const int beepsBefore = beeper_.count;
+            setUpThisEvent_ = false;
             const std::string statusBefore = window_->game().statusText();
             sendOneEvent();
             // Paint now and then, so drawing runs under the sanitizers too.
             if (event % 16 == 0) QCoreApplication::processEvents();
-            if (setUpThisEvent_) {
-                clockRestarted_ = true;
-                setUps += namedPuzzleThisEvent_;
-            }
+            setUps += setUpThisEvent_ && findPuzzle(setUpNumber_) != nullptr;
             if (window_->game().statusText() != statusBefore) {
                 wins += window_->game().statusText().rfind("正解", 0) == 0;
                 losses += window_->game().missCount() >= MISS_LIMIT;
             }
-            const QString wrong = problem(was);
+            const QString wrong = problem(beeper_.count - beepsBefore);
             if (!wrong.isEmpty()) {
                 QString history;
                 for (const QString& line : recent_) history += QStringLiteral("\n    ") + line;
