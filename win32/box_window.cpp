@@ -52,9 +52,10 @@ void paintBox(HWND box, HDC dc) {
     DeleteDC(imageDc);
 }
 
-BOOL onNcCreate(HWND box, LPCREATESTRUCTW) {
+BOOL onNcCreate(HWND box, LPCREATESTRUCTW creation) {
     SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new BoxState));
-    return TRUE;
+    // The default handling keeps the window text: the box's accessible name.
+    return FORWARD_WM_NCCREATE(box, creation, DefWindowProcW);
 }
 
 void onNcDestroy(HWND box) {
