@@ -108,11 +108,42 @@ protected:
     }
     void clickElement(std::string_view name, int index = NO_INDEX) { click(centreOf(element(name, index), form())); }
 
-    // Keys as the keyboard gives them: through the message queue and the window's loop.
+    // Keys as the keyboard gives them: through the message queue and the
+    // window's loop, to the focused element.
     void key(UINT virtualKey) {
         HWND focus = GetFocus();
+        if (focus == nullptr) focus = form();
         PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
         PostMessageW(focus, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u));
+        pump();
+    }
+
+    // One button going down (`secondPress`: the second press of a quick
+    // double click, which the system reports as such) or up at a point.
+    void mouse(POINT point, MouseButton button, bool down, bool secondPress = false) {
+        HWND target = GetCapture();
+        if (target == nullptr) target = frontAt(form(), point);
+        ASSERT_NE(target, nullptr) << "nothing at " << point.x << "," << point.y;
+        MapWindowPoints(form(), target, &point, 1);
+        UINT message = 0;
+        WPARAM flag = 0;
+        switch (button) {
+            case MouseButton::Left:
+                message = down ? (secondPress ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+                flag = MK_LBUTTON;
+                break;
+            case MouseButton::Right:
+                message = down ? (secondPress ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+                flag = MK_RBUTTON;
+                break;
+            case MouseButton::Middle:
+                message = down ? (secondPress ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
+                flag = MK_MBUTTON;
+                break;
+        }
+        // The message carries the buttons still down after it.
+        heldButtons_ = down ? heldButtons_ | flag : heldButtons_ & ~flag;
+        SendMessageW(target, message, heldButtons_, MAKELPARAM(point.x, point.y));
         pump();
     }
 
@@ -120,21 +151,7 @@ protected:
     MainWindow window;
 
 private:
-    void mouse(POINT point, MouseButton button, bool down, bool secondPress) {
-        HWND target = GetCapture();
-        if (target == nullptr) target = frontAt(form(), point);
-        ASSERT_NE(target, nullptr) << "nothing at " << point.x << "," << point.y;
-        MapWindowPoints(form(), target, &point, 1);
-        UINT message = 0;
-        WPARAM keys = 0;
-        switch (button) {
-            case MouseButton::Left: message = down ? (secondPress ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP; keys = MK_LBUTTON; break;
-            case MouseButton::Right: message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; keys = MK_RBUTTON; break;
-            case MouseButton::Middle: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; keys = MK_MBUTTON; break;
-        }
-        SendMessageW(target, message, down ? keys : 0, MAKELPARAM(point.x, point.y));
-        pump();
-    }
+    WPARAM heldButtons_ = 0;
 };
 
 }  // namespace kuorina::testing
