@@ -56,7 +56,6 @@ private:
     LRESULT onDpiChanged(HWND window, int dpi, const RECT& suggested);
 
     void buildElements();
-    void wireEvents();
     void load();
     // Places every element and gives it its font at the window's DPI.
     void layOut();
