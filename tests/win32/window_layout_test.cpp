@@ -84,7 +84,7 @@ void expectLaidOutAt(HWND form, int dpi) {
         }
         EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(DESIGN_FACE));
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
-        EXPECT_EQ(font.lfHeight, -element.font.pixelSize * dpi / USER_DEFAULT_SCREEN_DPI);
+        EXPECT_EQ(font.lfHeight, -MulDiv(element.font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI));
         EXPECT_EQ(font.lfWeight, element.font.bold ? FW_BOLD : FW_NORMAL);
         EXPECT_EQ(font.lfItalic != 0, element.font.italic);
     }
@@ -125,6 +125,15 @@ TEST_F(WindowLayoutTest, EveryElementIsTheKindAndAtThePlaceTheTableGives) {
         HWND parent = spec.name == ANSWER_SQUARE ? element(BOARD_CELL, spec.index) : form();
         EXPECT_EQ(GetParent(window), parent);
     }
+}
+
+TEST_F(WindowLayoutTest, ResizingTheWindowMovesNothing) {
+    ShowWindow(form(), SW_MAXIMIZE);
+    pump();
+    expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
+    SetWindowPos(form(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    pump();
+    expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
 }
 
 TEST_F(WindowLayoutTest, SiblingsStackInTheOrderOfTheTable) {
