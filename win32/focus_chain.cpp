@@ -2,6 +2,7 @@
 #include "focus_chain.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kuorina {
 namespace {
