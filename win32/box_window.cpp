@@ -44,7 +44,7 @@ void paintBox(HWND box, HDC dc) {
     GetObjectW(state.image, sizeof bitmap, &bitmap);
     HDC imageDc = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(imageDc, state.image);
-    // Whole-pixel scaling keeps the picture's edges sharp at any DPI.
+    // Nearest-neighbour scaling keeps the picture's edges hard at any DPI.
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, 0, 0, state.shownSize.cx, state.shownSize.cy, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
                SRCCOPY);
