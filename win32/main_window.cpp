@@ -131,6 +131,10 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         HANDLE_MSG(window, WM_ACTIVATE, onActivate);
         HANDLE_MSG(window, WM_SETFOCUS, onSetFocus);
         HANDLE_MSG(window, WM_DESTROY, onDestroy);
+        case WM_GETOBJECT:
+            // Assistive technology is looking at the window.
+            screenReaderNames_.give(window);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         default: return DefWindowProcW(window, message, wParam, lParam);

@@ -14,6 +14,7 @@
 #include "fonts.h"
 #include "outcome.h"
 #include "puzzle_game.h"
+#include "screen_reader_names.h"
 
 namespace kuorina {
 
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<ClockTimer> timer_;
     HBITMAP cover_ = nullptr;
     FocusChain focusChain_;
+    ScreenReaderNames screenReaderNames_;
     HWND lastFocus_ = nullptr;  // regains the focus when the window is activated again
 
     std::vector<HWND> elementWindows_;  // in the order of windowElements()

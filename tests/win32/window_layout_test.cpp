@@ -208,6 +208,11 @@ TEST_F(WindowLayoutTest, OpensWithTheDesignValues) {
 }
 
 TEST_F(WindowLayoutTest, BoxesCarryTheirNamesForScreenReaders) {
+    // A screen reader asking gives the buttons and text boxes their names
+    // (which only a real Windows reports back); the boxes keep theirs.
+    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_EQ(textOf(element(STEP_UP_BUTTON)), L"▲");
     EXPECT_EQ(utf8TextOf(element(BOARD_CELL, 0)), "1行1列のマス");
     EXPECT_EQ(utf8TextOf(element(ANSWER_SQUARE, 7)), "2行3列のマスの解答");
     EXPECT_EQ(utf8TextOf(element(PALETTE_BOX, 1)), "使用する色：青");
