@@ -3,12 +3,14 @@
 // resident memory with the window up, and the CPU time and wake-ups it uses
 // while idle. The program under test carries nothing for this.
 //
-//   startup_watch --probe X,Y,RRGGBB [--settle-ms N] [--click X,Y]
-//                 [--idle-seconds S] -- program [arguments]
+//   startup_watch --probe X,Y,RRGGBB [--probe X,Y,RRGGBB ...] [--settle-ms N]
+//                 [--click X,Y] [--idle-seconds S] -- program [arguments]
 //
-// The first frame is the first damage to the mapped window after which the
-// probe pixel (window coordinates) shows the given colour, so a background
-// cleared at map time does not count. Prints key=value lines on stdout.
+// The first frame is the first damage to the mapped window after which every
+// probe pixel (window coordinates) shows its colour, so a background cleared
+// at map time does not count. Several probes pin a frame of a program whose
+// every colour also appears before its content is drawn. Prints key=value
+// lines on stdout.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -35,9 +37,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto GIVE_UP = std::chrono::seconds(20);
 
+struct Probe {
+    int x = 0, y = 0;
+    unsigned long colour = 0;
+};
+
 struct Options {
-    int probeX = -1, probeY = -1;
-    unsigned long probeColour = 0;
+    std::vector<Probe> probes;
     int settleMs = 500;
     bool click = false;
     int clickX = 0, clickY = 0;
@@ -58,7 +64,9 @@ Options parse(int argc, char** argv) {
         if (i + 1 >= argc) die("missing value for " + option);
         const char* value = argv[++i];
         if (option == "--probe") {
-            if (std::sscanf(value, "%d,%d,%lx", &options.probeX, &options.probeY, &options.probeColour) != 3) die("bad --probe");
+            Probe probe;
+            if (std::sscanf(value, "%d,%d,%lx", &probe.x, &probe.y, &probe.colour) != 3) die("bad --probe");
+            options.probes.push_back(probe);
         } else if (option == "--settle-ms") {
             options.settleMs = std::atoi(value);
         } else if (option == "--click") {
@@ -71,7 +79,7 @@ Options parse(int argc, char** argv) {
         }
     }
     for (++i; i < argc; ++i) options.command.push_back(argv[i]);
-    if (options.command.empty() || options.probeX < 0) die("usage: startup_watch --probe X,Y,RRGGBB [...] -- program");
+    if (options.command.empty() || options.probes.empty()) die("usage: startup_watch --probe X,Y,RRGGBB [...] -- program");
     options.command.push_back(nullptr);
     return options;
 }
@@ -125,6 +133,22 @@ unsigned long pixelAt(Display* display, Window window, int x, int y) {
     return pixel;
 }
 
+bool showsProbes(Display* display, Window window, const std::vector<Probe>& probes) {
+    for (const Probe& probe : probes) {
+        if (pixelAt(display, window, probe.x, probe.y) != probe.colour) return false;
+    }
+    return true;
+}
+
+// A program's windows come and go while they are watched: damage asked of an
+// input-only window, or of one already destroyed, and a pixel read from a
+// window not yet on screen are refused by the server. None of that is a fault.
+int ignoreRefusal(Display*, XErrorEvent* error) {
+    if (error->error_code == BadMatch || error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    std::fprintf(stderr, "startup_watch: X error %d\n", error->error_code);
+    std::exit(2);
+}
+
 // Waits for the next event for at most until `deadline`; false on time-out.
 bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     while (XPending(display) == 0) {
@@ -143,6 +167,7 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) die("cannot open the display");
+    XSetErrorHandler(ignoreRefusal);
     int damageEvent = 0, damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) die("the X server has no DAMAGE extension");
     const Window root = DefaultRootWindow(display);
@@ -179,11 +204,11 @@ int main(int argc, char** argv) {
         } else if (event.type == MapNotify && shown == None && !event.xmap.override_redirect) {
             shown = event.xmap.window;
             mappedAt = now;
-            if (pixelAt(display, shown, options.probeX, options.probeY) == options.probeColour) paintedAt = Clock::now();
+            if (showsProbes(display, shown, options.probes)) paintedAt = Clock::now();
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             XDamageSubtract(display, damage.damage, None, None);
-            if (damage.drawable == shown && pixelAt(display, shown, options.probeX, options.probeY) == options.probeColour) {
+            if (damage.drawable == shown && showsProbes(display, shown, options.probes)) {
                 paintedAt = now;
             }
         }

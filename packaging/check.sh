@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks how the game is packaged: the desktop entry and metainfo validate,
 # an install puts every file in its place, the Debian package has the right
-# dependencies and files, the Windows resources decode to the exact version
-# record, and the committed icon images are what their pixel art makes.
+# dependencies and files and lintian finds no error or warning in it, the
+# Windows resources decode to the exact version record, and the committed
+# icon images are what their pixel art makes.
 #
 # Usage: bash packaging/check.sh [BUILD_DIR]
 # BUILD_DIR (default build/tests) is a configured and built tree of the
@@ -23,8 +24,12 @@ trap 'rm -rf "$work"' EXIT
 
 # Every file the program installs, below the prefix.
 installed=(
-    bin/kuorina
+    games/kuorina
     share/applications/$app_id.desktop
+    share/doc/kuorina/changelog.gz
+    share/doc/kuorina/copyright
+    share/man/man6/kuorina.6.gz
+    share/man/ja/man6/kuorina.6.gz
     share/metainfo/$app_id.metainfo.xml
 )
 for size in 16 32 48 64 128; do
@@ -43,7 +48,7 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 for file in "${installed[@]}"; do
     [ -f "$work/stage/usr/$file" ] || fail "the install lacks /usr/$file"
 done
-[ -x "$work/stage/usr/bin/kuorina" ] || fail "the installed program is not executable"
+[ -x "$work/stage/usr/games/kuorina" ] || fail "the installed program is not executable"
 for size in 16 32 48 64 128; do
     file -b "$work/stage/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
         grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon has another size"
@@ -57,14 +62,17 @@ deb=$(echo "$work"/deb/*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "the package has another version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# The Qt libraries, the platform plugins and the Japanese font, which a
-# machine installed without recommends would otherwise lack.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-monapo; do
+# The Qt libraries, the platform plugins, Qt's Japanese texts and the
+# Japanese font, which a machine installed without recommends would otherwise
+# lack.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-monapo; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort >"$work/deb-files"
 printf '%s\n' "${installed[@]}" | sort >"$work/expected-files"
 diff -u "$work/expected-files" "$work/deb-files" || fail "the package holds other files than the install"
+# Debian's own checker: no error and no warning (lintian refuses root unless told).
+lintian --allow-root --fail-on error,warning "$deb" || fail "lintian finds fault with the package"
 
 echo "-- Windows resources"
 ctest --test-dir "$build" -L windows-resource --no-tests=error --output-on-failure >"$work/ctest.log" ||

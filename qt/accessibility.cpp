@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include "accessible_names.h"
 #include "element_factory.h"
@@ -57,9 +58,14 @@ void describeForAssistiveTechnology(QWidget& window) {
         QWidget* widget = window.findChild<QWidget*>(elementObjectName(element.name, element.index));
         if (widget != nullptr) describe(*widget, *description);
     }
-    if (QWidget* status = window.findChild<QWidget*>(elementObjectName(STATUS_LABEL))) {
-        status->setAccessibleName(QStringLiteral("メッセージ"));
-    }
+}
+
+void showStatus(QLabel& label, const QString& message) {
+    // Naming first: Qt tells assistive technology of every naming, even to
+    // the same name, and a label that has a name of its own says nothing when
+    // its text changes. So each write is heard exactly once.
+    label.setAccessibleName(message);
+    label.setText(message);
 }
 
 void describeCell(QWidget& cell, ColourValue colour) {

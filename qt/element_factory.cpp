@@ -3,12 +3,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <limits>
 
 #include "box_widget.h"
 #include "fonts.h"
 #include "qt_colour.h"
+#include "window_layout.h"
 
 namespace kuorina {
 namespace {
@@ -85,6 +87,28 @@ QWidget* createElement(const ElementSpec& element, QWidget* parent) {
     widget->setObjectName(elementObjectName(element.name, element.index));
     widget->setGeometry(toQRect(element.place));
     return widget;
+}
+
+void buildWindow(QWidget& window) {
+    window.setObjectName(elementObjectName(WINDOW_NAME));
+    window.setWindowTitle(fromView(WINDOW_CAPTION));
+    // The client area's place and size; the frame goes round it.
+    window.setGeometry(toQRect(CLIENT_AREA));
+
+    const auto elements = windowElements();
+    // Qt stacks later siblings over earlier ones, so create from the back.
+    // Answer squares go into their cells afterwards: a child is always in
+    // front of its parent.
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->name != ANSWER_SQUARE) createElement(*it, &window);
+    }
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        auto* box = window.findChild<QWidget*>(elementObjectName(BOARD_CELL, cell));
+        QWidget* square = createElement(*findElement(ANSWER_SQUARE, cell), box);
+        // The square's place is measured from the cell's interior, inside its border.
+        square->move(square->pos() + box->contentsRect().topLeft());
+    }
+    window.findChild<BoxWidget*>(elementObjectName(COVER_PICTURE))->setImage(QPixmap(QStringLiteral(":/cover.png")));
 }
 
 }  // namespace kuorina

@@ -1,4 +1,5 @@
-// Makes the Qt widget of one element of the layout.
+// Makes the Qt widgets of the layout's elements: one at a time, or the whole
+// window's.
 #pragma once
 
 #include <QString>
@@ -13,5 +14,10 @@ QString elementObjectName(std::string_view name, int index = NO_INDEX);
 
 // A widget of the element's kind with its place, colours, font and text.
 QWidget* createElement(const ElementSpec& element, QWidget* parent);
+
+// Gives the window its name, caption and place and creates every element of
+// the layout in it, stacked as the layout lists them, with each answer
+// square inside its board cell and the cover picture's image. Wires nothing.
+void buildWindow(QWidget& window);
 
 }  // namespace kuorina

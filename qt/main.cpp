@@ -6,10 +6,12 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "system_beeper.h"
+#include "toolkit_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     kuorina::applyApplicationIdentity(application);
+    kuorina::installToolkitTranslation(application);
     kuorina::installFontSubstitutes();
     kuorina::SystemBeeper beeper;
     kuorina::MainWindow window(beeper);

@@ -1,9 +1,8 @@
-// Builds the window by walking the layout table and wires its events.
+// Builds the window from the layout table and wires its events to the game.
 #include "main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <limits>
 
@@ -27,33 +26,25 @@ Widget* element(QWidget* window, std::string_view name, int index = NO_INDEX) {
 
 MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     : QWidget(parent), beeper_(beeper), game_(designOfGame()) {
-    setObjectName(elementObjectName(WINDOW_NAME));
-    setWindowTitle(QString::fromUtf8(WINDOW_CAPTION.data(), static_cast<qsizetype>(WINDOW_CAPTION.size())));
-    // The client area's place and size; the frame goes round it.
-    setGeometry(toQRect(CLIENT_AREA));
     buildElements();
     describeForAssistiveTechnology(*this);
+    // What the opening cells and swatch show, before any operation writes
+    // them: the swatch says it holds no colour yet.
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        describeCell(*cells_[static_cast<std::size_t>(cell)], game_.cellColour(cell));
+    }
+    describeSwatch(*swatch_, game_.swatchColour());
     wireEvents();
     load();
 }
 
 void MainWindow::buildElements() {
-    const auto elements = windowElements();
-    // Qt stacks later siblings over earlier ones, so create from the back.
-    // Answer squares go into their cells afterwards: a child is always in
-    // front of its parent.
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (it->name != ANSWER_SQUARE) createElement(*it, this);
-    }
+    buildWindow(*this);
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
         cells_[i] = element<BoxWidget>(this, BOARD_CELL, cell);
-        answerSquares_[i] = static_cast<BoxWidget*>(createElement(*findElement(ANSWER_SQUARE, cell), cells_[i]));
-        // The square's place is measured from the cell's interior, inside its border.
-        answerSquares_[i]->move(answerSquares_[i]->pos() + cells_[i]->contentsRect().topLeft());
+        answerSquares_[i] = element<BoxWidget>(cells_[i], ANSWER_SQUARE, cell);
     }
-    element<BoxWidget>(this, COVER_PICTURE)->setImage(QPixmap(QStringLiteral(":/cover.png")));
-
     swatch_ = element<BoxWidget>(this, PALETTE_BOX, SWATCH_SLOT);
     numberBox_ = element<QLineEdit>(this, NUMBER_BOX);
     missBox_ = element<QLineEdit>(this, MISS_BOX);
@@ -114,7 +105,7 @@ void MainWindow::showOutcome(const Outcome& outcome) {
         swatch_->setColour(toQColor(game_.swatchColour(), swatch_->palette()));
         describeSwatch(*swatch_, game_.swatchColour());
     }
-    if (assigned.contains(Field::StatusText)) statusLabel_->setText(QString::fromStdString(game_.statusText()));
+    if (assigned.contains(Field::StatusText)) showStatus(*statusLabel_, QString::fromStdString(game_.statusText()));
     if (assigned.contains(Field::MissBoxText)) missBox_->setText(QString::fromStdString(game_.missBoxText()));
     if (assigned.contains(Field::TimeBoxText)) timeBox_->setText(QString::fromStdString(game_.timeBoxText()));
     if (assigned.contains(Field::ClockPeriod)) {

@@ -22,11 +22,14 @@ enum class BeepRoute {
 // Wayland has no bell in Qt. Offscreen and minimal have nobody to hear it.
 BeepRoute chooseBeepRoute(QStringView platformName, bool desktopSoundsX11Bell, bool eventSoundAvailable);
 
+class EventSoundBeeper;
+
 class SystemBeeper final : public Beeper {
 public:
     // Needs the QApplication. libcanberra, if installed, is loaded at the
     // first beep, so start-up never pays for it.
     SystemBeeper();
+    // Never waits long for the sound server (see EventSoundBeeper).
     ~SystemBeeper() override;
     SystemBeeper(const SystemBeeper&) = delete;
     SystemBeeper& operator=(const SystemBeeper&) = delete;
@@ -41,11 +44,10 @@ public:
     bool eventSoundAvailable() const { return eventSound() != nullptr; }
 
 private:
-    class EventSound;
-    EventSound* eventSound() const;
+    EventSoundBeeper* eventSound() const;
 
     mutable bool eventSoundLoaded_ = false;
-    mutable std::unique_ptr<EventSound> eventSound_;
+    mutable std::unique_ptr<EventSoundBeeper> eventSound_;
 };
 
 }  // namespace kuorina

@@ -179,7 +179,8 @@ TEST_P(CataloguePuzzle, IsFoundByItsNumberAndSetsUpItsBoard) {
     EXPECT_EQ(emptyCount, number == 1 ? 21 : 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPuzzles, CataloguePuzzle, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(AllPuzzles, CataloguePuzzle, testing::Range(1, 11),
+                         [](const testing::TestParamInfo<int>& info) { return "Puzzle" + std::to_string(info.param); });
 
 TEST(CatalogueSetUp, PuzzleOneStartsWithItsFourColouredCells) {
     PuzzleGame game(fixtures::legendDesign());

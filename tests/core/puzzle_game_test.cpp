@@ -6,9 +6,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <tuple>
 
+#include "case_names.h"
 #include "game_fixture.h"
 #include "puzzle_catalogue.h"
 #include "puzzle_game.h"
@@ -239,7 +241,13 @@ TEST_P(PuzzleGameNoPuzzle, RestartsCountAndClockAndPlayGoesOnOnTheSameBoard) {
 INSTANTIATE_TEST_SUITE_P(Numbers, PuzzleGameNoPuzzle,
                          testing::Combine(testing::Values(0.0, 11.0, 100.0, 2.5, -1.0,
                                                           std::numeric_limits<double>::quiet_NaN()),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<double, bool>>& info) {
+                             std::ostringstream number;
+                             number << std::get<0>(info.param);
+                             return case_names::spelledAsName(number.str()) +
+                                    (std::get<1>(info.param) ? "AfterALostGame" : "DuringAGame");
+                         });
 
 TEST_F(PuzzleGameTest, ChosenColourCarriesOverIntoTheNextPuzzle) {
     (void)game.setPuzzle(PUZZLE);
@@ -380,7 +388,11 @@ TEST_P(PuzzleGamePlay, SolvesEveryPuzzleByItsSolution) {
     EXPECT_EQ(game.missCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPuzzles, PuzzleGamePlay, testing::Combine(testing::Range(1, 11), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(AllPuzzles, PuzzleGamePlay, testing::Combine(testing::Range(1, 11), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return "Puzzle" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "WithStrayPresses" : "");
+                         });
 
 }  // namespace
 }  // namespace kuorina

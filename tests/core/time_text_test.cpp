@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "time_text.h"
 
 namespace kuorina {
@@ -32,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatElapsed,
                                          TimeTextCase{32767, " 9: 6: 7"},
                                          // Negative counts never occur in play but are defined.
                                          TimeTextCase{-61, "-1:-2:-1"}, TimeTextCase{-3601, "-2:-1:-1"},
-                                         TimeTextCase{-32768, "-10:-7:-8"}));
+                                         TimeTextCase{-32768, "-10:-7:-8"}),
+                         [](const testing::TestParamInfo<TimeTextCase>& info) {
+                             return case_names::spelledAsName(std::to_string(info.param.seconds)) + "Seconds";
+                         });
 
 }  // namespace
 }  // namespace kuorina

@@ -107,6 +107,36 @@ Broken badPlacement(const GameSnapshot& before, const GameSnapshot& after, const
     return std::nullopt;
 }
 
+// The success step runs at the end of every click that leaves a set-up board full.
+bool solvedBoard(const GameSnapshot& s) { return s.hasPuzzle && s.emptyCellCount == 0; }
+
+// How a cell click ends: one beep for a miss and one for the success step;
+// the success message, or at the tenth miss its own, and the time shown.
+Broken badClickEnd(const GameSnapshot& before, const GameSnapshot& after, int beeps) {
+    if (after.emptyCellCount != std::ranges::count(after.cellColour, EMPTY_COLOUR)) {
+        return "after a click the empty count differs from the board";
+    }
+    const bool missed = after.missCount == before.missCount + 1;
+    const bool solved = solvedBoard(after);
+    if (beeps != missed + solved) return "a click beeped other than once for a miss and once for a success";
+    if (solved) {
+        const std::string message =
+            std::string(STATUS_SOLVED_PREFIX) + after.timeText + std::string(STATUS_SOLVED_SUFFIX);
+        if (after.statusText != message) return "a click that left the board full did not show the success";
+        if (after.clockPeriod != 0) return "the clock runs on after the success";
+        if (!after.timeBoxText.empty()) return "the time box is not emptied at the success";
+        return std::nullopt;
+    }
+    if (after.timeBoxText != after.timeText) return "a click did not show the time text";
+    if (missed && after.missCount == MISS_LIMIT && after.statusText != STATUS_TOO_MANY_MISSES) {
+        return "the tenth miss did not end the game";
+    }
+    if (after.statusText != before.statusText && !(missed && after.missCount == MISS_LIMIT)) {
+        return "a click changed the status other than at the tenth miss or the success";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void takeSnapshot(const PuzzleGame& game, GameSnapshot& s) {
@@ -195,27 +225,12 @@ std::string describe(const Step& step) {
     return text.str();
 }
 
-std::optional<std::string> brokenStepRule(const GameSnapshot& before, const GameSnapshot& after, const Step& step,
-                                          const StepReport& report) {
+namespace {
+
+// Only a press selects a slot, and only a click takes its colour.
+Broken badPaletteStep(const GameSnapshot& before, const GameSnapshot& after, const Step& step) {
     const Operation op = step.operation;
     const bool event = op == Operation::WindowEvent;
-    const bool click = op == Operation::ClickCell;
-    const bool setUp = op == Operation::SetPuzzle;
-    const Puzzle* puzzle = setUp ? findPuzzle(step.number) : nullptr;
-
-    if (report.assigned) {
-        if (Broken broken = unreportedChange(before, after, *report.assigned)) return broken;
-    }
-    if (report.beeps < 0 || report.beeps > 2) return "the step beeped " + std::to_string(report.beeps) + " times";
-    if (report.beeps > 0 && !click && !event) return "a step other than a cell click beeped";
-
-    if (click && !isCellIndex(step.index)) {
-        if (report.assigned && !report.assigned->empty()) return "a click outside the board reported fields";
-        if (report.beeps != 0) return "a click outside the board beeped";
-        if (after != before) return "a click outside the board changed the game";
-        return std::nullopt;
-    }
-
     if (op == Operation::PressPalette) {
         const int expected = isPaletteSlot(step.index) ? step.index : before.selectedSlot;
         if (after.selectedSlot != expected) return "a palette press did not select its own slot, or any slot";
@@ -230,11 +245,15 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
     } else if (!event && after.swatchColour != before.swatchColour) {
         return "the swatch changed without a palette click";
     }
-    if (setUp && after.statusText != STATUS_NEW_GAME) return "a set-up did not show the new game's message";
-    if (!setUp && !click && !event && after.statusText != before.statusText) {
-        return "the status changed outside a set-up or a cell click";
-    }
+    return std::nullopt;
+}
 
+// Ticks count, the load stops the clock at -1, a set-up restarts it from 0,
+// and only a cell click besides them starts or stops it.
+Broken badClockStep(const GameSnapshot& before, const GameSnapshot& after, const Step& step) {
+    const Operation op = step.operation;
+    const bool event = op == Operation::WindowEvent;
+    const bool setUp = op == Operation::SetPuzzle;
     if (op == Operation::TickClock &&
         after.elapsedSeconds != std::min(before.elapsedSeconds + step.ticks, LONGEST_COUNT)) {
         return "the ticks did not count one second each";
@@ -243,7 +262,8 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
         after.elapsedSeconds != before.elapsedSeconds) {
         return "the count changed other than by a tick, a set-up or the load";
     }
-    if (!setUp && !click && !event && op != Operation::OpenClock && after.clockPeriod != before.clockPeriod) {
+    if (!setUp && !event && op != Operation::ClickCell && op != Operation::OpenClock &&
+        after.clockPeriod != before.clockPeriod) {
         return "the clock started or stopped outside a set-up, a cell click or the load";
     }
     if (op == Operation::OpenClock && (after.clockPeriod != 0 || after.elapsedSeconds != -1)) {
@@ -252,26 +272,72 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
     if (setUp && (after.missCount != 0 || after.elapsedSeconds != 0 || after.clockPeriod != CLOCK_PERIOD_MS)) {
         return "a set-up did not restart the miss count and the clock";
     }
+    return std::nullopt;
+}
 
-    if (click || event) {
-        if (after.missCount != before.missCount && !(after.missCount == before.missCount + 1 && report.beeps >= 1)) {
+// Misses grow one beeped click at a time; the status follows set-ups and clicks.
+Broken badCountOrStatus(const GameSnapshot& before, const GameSnapshot& after, const Step& step, int beeps) {
+    const Operation op = step.operation;
+    const bool clickOrEvent = op == Operation::ClickCell || op == Operation::WindowEvent;
+    const bool setUp = op == Operation::SetPuzzle;
+    if (clickOrEvent) {
+        if (after.missCount != before.missCount && !(after.missCount == before.missCount + 1 && beeps >= 1)) {
             return "a click changed the miss count other than by one beeped miss";
         }
     } else if (!setUp && after.missCount != before.missCount) {
         return "the miss count changed outside a cell click or a set-up";
     }
+    if (setUp && after.statusText != STATUS_NEW_GAME) return "a set-up did not show the new game's message";
+    if (!setUp && !clickOrEvent && after.statusText != before.statusText) {
+        return "the status changed outside a set-up or a cell click";
+    }
+    return std::nullopt;
+}
 
-    if (puzzle != nullptr) return badSetUp(after, *puzzle);
+// Between set-ups the answers keep their colours, and only a toggle, which
+// follows square 1 alone, shows or hides them.
+Broken badAnswers(const GameSnapshot& before, const GameSnapshot& after, const Step& step) {
     if (after.answerColour != before.answerColour) return "the answers changed without a set-up";
-    if (op == Operation::ToggleAnswers) {
-        // Square 1 alone decides; all 25 follow it.
+    if (step.operation == Operation::ToggleAnswers) {
         if (after.answerVisible[0] == before.answerVisible[1]) return "the toggle did not turn square 1 over";
-    } else if (!event && after.answerVisible != before.answerVisible) {
+    } else if (step.operation != Operation::WindowEvent && after.answerVisible != before.answerVisible) {
         return "answer squares were shown or hidden without a toggle";
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> brokenStepRule(const GameSnapshot& before, const GameSnapshot& after, const Step& step,
+                                          const StepReport& report) {
+    const Operation op = step.operation;
+    const bool event = op == Operation::WindowEvent;
+    const bool click = op == Operation::ClickCell;
+
+    if (report.assigned) {
+        if (Broken broken = unreportedChange(before, after, *report.assigned)) return broken;
+    }
+    if (report.beeps < 0 || report.beeps > 2) return "the step beeped " + std::to_string(report.beeps) + " times";
+    if (report.beeps > 0 && !click && !event) return "a step other than a cell click beeped";
+
+    if (click && !isCellIndex(step.index)) {
+        if (report.assigned && !report.assigned->empty()) return "a click outside the board reported fields";
+        if (report.beeps != 0) return "a click outside the board beeped";
+        if (after != before) return "a click outside the board changed the game";
+        return std::nullopt;
+    }
+
+    if (Broken broken = badPaletteStep(before, after, step)) return broken;
+    if (Broken broken = badClockStep(before, after, step)) return broken;
+    if (Broken broken = badCountOrStatus(before, after, step, report.beeps)) return broken;
+    if (op == Operation::SetPuzzle) {
+        if (const Puzzle* puzzle = findPuzzle(step.number)) return badSetUp(after, *puzzle);
+    }
+    if (Broken broken = badAnswers(before, after, step)) return broken;
     if (Broken broken = badPlacement(before, after, step, report.beeps)) return broken;
-    if (click && after.emptyCellCount != std::ranges::count(after.cellColour, EMPTY_COLOUR)) {
-        return "after a click the empty count differs from the board";
+    if (click) return badClickEnd(before, after, report.beeps);
+    if (event && report.beeps > (after.missCount != before.missCount) + solvedBoard(after)) {
+        return "an event beeped more than for a miss and a success";
     }
     return std::nullopt;
 }

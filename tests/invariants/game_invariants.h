@@ -15,17 +15,27 @@
 //   brokenStepRule(before, after, step, report)
 //                         the rules of one step between two snapshots;
 //   GameHistory           what was seen since the game was made, for the
-//                         rules that hang on its past (record() each step);
+//                         rules that hang on its past: record() each step,
+//                         then brokenHistoryRule(snapshot, history);
 //   GameWatcher           all of the above after every step: construct it on
 //                         the loaded game, call afterStep() after each step.
 //
-// A typical caller:
+// A caller that runs the operations itself:
 //
 //   GameWatcher watcher(game, design);
 //   for (...) {
 //       const Outcome outcome = game.clickCell(cell);
 //       if (auto broken = watcher.afterStep({Operation::ClickCell, 0, cell}, outcome))
 //           fail(*broken + "\n" + watcher.describeLastStep());
+//   }
+//
+// A window monkey, which sees only input events and the beeps they sound:
+//
+//   GameWatcher watcher(window.game(), designOfGame());
+//   for (...) {
+//       sendOneEvent();  // notes whether the set-puzzle button ran, and its number
+//       const Step step = setPuzzleRan ? Step{Operation::SetPuzzle, number} : Step{Operation::WindowEvent};
+//       if (auto broken = watcher.afterStep(step, StepReport::beepsOnly(beepsOfThisEvent))) ...
 //   }
 #pragma once
 

@@ -5,19 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "case_names.h"
 #include "number_text.h"
 
 namespace kuorina {
 namespace {
 
 std::string text(const char* utf8) { return utf8; }
+
+// Names each case by its text, spelled out.
+template <typename Case>
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    if constexpr (std::is_same_v<Case, const char*>) {
+        return case_names::spelledAsName(info.param);
+    } else {
+        return case_names::spelledAsName(info.param.text);
+    }
+}
 
 // --- Reading -------------------------------------------------------------
 
@@ -42,14 +56,17 @@ INSTANTIATE_TEST_SUITE_P(PlainDecimals, NumberBoxReading,
                                          ReadCase{"5.", 5}, ReadCase{".5", 0.5}, ReadCase{"-.5", -0.5},
                                          ReadCase{"100.5", 100.5}, ReadCase{"1e3", 1000},
                                          ReadCase{"2.5E-1", 0.25}, ReadCase{"1.e+2", 100},
-                                         ReadCase{"1e300", 1e300}, ReadCase{"-0", 0}));
+                                         ReadCase{"1e300", 1e300}, ReadCase{"-0", 0}),
+                         nameOf<ReadCase>);
 
 INSTANTIATE_TEST_SUITE_P(BlanksAround, NumberBoxReading,
-                         testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3}, ReadCase{"\v\f\r 8", 8}));
+                         testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3}, ReadCase{"\v\f\r 8", 8}),
+                         nameOf<ReadCase>);
 
 // NFKC keeps U+2212, which Japanese input methods may type for the minus key.
 INSTANTIATE_TEST_SUITE_P(MinusSign, NumberBoxReading,
-                         testing::Values(ReadCase{"\u2212" "3", -3}, ReadCase{" \u2212" "2.5 ", -2.5}));
+                         testing::Values(ReadCase{"\u2212" "3", -3}, ReadCase{" \u2212" "2.5 ", -2.5}),
+                         nameOf<ReadCase>);
 
 class NumberBoxNoNumber : public testing::TestWithParam<const char*> {};
 
@@ -68,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond the range of a double either way.
                     "1e999", "-1e999", "1e-999", "1e99999999999999999999",
                     // One minus sign is a sign; two are none.
-                    "\u2212\u2212" "3", "\u2212" "-3", "3\u2212"));
+                    "\u2212\u2212" "3", "\u2212" "-3", "3\u2212"),
+    nameOf<const char*>);
 
 // The boxes hold text of any length; long digit runs still read whole.
 TEST(NumberBoxLongText, ReadsWholeDigitRuns) {
@@ -86,7 +104,12 @@ struct WriteCase {
     const char* text;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.value; }
+// The shortest digits that tell the value from its neighbours.
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), c.value).ptr;
+    out->write(digits, end - digits);
+}
 
 class NumberBoxWriting : public testing::TestWithParam<WriteCase> {};
 
@@ -105,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1000000000000000"},
                     WriteCase{2e15 - 1, "1999999999999999"}, WriteCase{1e20, "100000000000000000000"},
                     WriteCase{1.0000001 - 1, "0.00000010000000005838672"},
-                    WriteCase{9007199254740993.0, "9007199254740992"}));
+                    WriteCase{9007199254740993.0, "9007199254740992"}),
+    // By the text, but for the zero that is written as the other one.
+    [](const testing::TestParamInfo<WriteCase>& info) {
+        const bool minusZero = info.param.value == 0 && std::signbit(info.param.value);
+        return minusZero ? std::string("MinusZero") : case_names::spelledAsName(info.param.text);
+    });
 
 // The extremes of a double still come out as plain digits: the shortest
 // significant digits, then zeros up to the point, or zeros after the point
@@ -133,7 +161,8 @@ TEST_P(NumberBoxRoundTrip, WritesBackWhatWasRead) {
 INSTANTIATE_TEST_SUITE_P(Texts, NumberBoxRoundTrip,
                          testing::Values("1", "-4", "10", "100.5", "0.001", "0.3", "-0.000001", "123456789.123456",
                                          "999999999999999", "1000000000000000", "100000000000000000000",
-                                         "0.0000001", "-0.00000000025"));
+                                         "0.0000001", "-0.00000000025"),
+                         nameOf<const char*>);
 
 // Whatever the value, its text reads back as the same number.
 TEST(NumberBoxRoundTripValues, EveryTextReadsBack) {
@@ -156,6 +185,10 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* out) { *out << '"' << c.box << '"'; }
 
+std::string stepName(const testing::TestParamInfo<StepCase>& info) {
+    return case_names::spelledAsName(info.param.box);
+}
+
 class NumberBoxStepping : public testing::TestWithParam<StepCase> {};
 
 TEST_P(NumberBoxStepping, GivesTheNewBoxText) {
@@ -169,23 +202,27 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"99", "100", "98"}, StepCase{"100", "100", "99"}, StepCase{"101", "100", "100"},
                     StepCase{"150", "100", "149"}, StepCase{"0", "1", "1"}, StepCase{"-5", "-4", "1"},
                     // -1 + 1 is +0 and shows without a sign.
-                    StepCase{"-1", "0", "1"}, StepCase{"-0", "1", "1"}));
+                    StepCase{"-1", "0", "1"}, StepCase{"-0", "1", "1"}),
+                         stepName);
 
 INSTANTIATE_TEST_SUITE_P(Fractions, NumberBoxStepping,
                          testing::Values(StepCase{"2.5", "3.5", "1.5"}, StepCase{"1.5", "2.5", "0.5"},
                                          StepCase{"0.5", "1.5", "1"}, StepCase{"1.0625", "2.0625", "0.0625"},
                                          StepCase{"99.5", "100.5", "98.5"}, StepCase{"100.5", "100", "99.5"},
-                                         StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.2999999999999998"}));
+                                         StepCase{"-0.5", "0.5", "1"}, StepCase{"2.3", "3.3", "1.2999999999999998"}),
+                         stepName);
 
 INSTANTIATE_TEST_SUITE_P(TypedForms, NumberBoxStepping,
                          testing::Values(StepCase{" 7 ", "8", "6"}, StepCase{"1e1", "11", "9"},
-                                         StepCase{"\u2212" "3", "-2", "1"}));
+                                         StepCase{"\u2212" "3", "-2", "1"}),
+                         stepName);
 
 INSTANTIATE_TEST_SUITE_P(Huge, NumberBoxStepping,
                          testing::Values(StepCase{"1e20", "100", "100000000000000000000"},
                                          StepCase{"-1e20", "-100000000000000000000", "1"},
                                          StepCase{"2000000000000000", "100", "1999999999999999"},
-                                         StepCase{"1.0000001", "2.0000001000000003", "0.00000010000000005838672"}));
+                                         StepCase{"1.0000001", "2.0000001000000003", "0.00000010000000005838672"}),
+                         stepName);
 
 TEST(NumberBoxSteppingHuge, KeepsAValueTooLargeToStepByOne) {
     EXPECT_EQ(stepNumberDown("1e300"), std::string("1").append(300, '0'));
@@ -196,7 +233,8 @@ TEST(NumberBoxSteppingHuge, KeepsAValueTooLargeToStepByOne) {
 // A text that is no number names no puzzle; both buttons start over at 1.
 INSTANTIATE_TEST_SUITE_P(NoNumber, NumberBoxStepping,
                          testing::Values(StepCase{"", "1", "1"}, StepCase{"abc", "1", "1"}, StepCase{"12abc", "1", "1"},
-                                         StepCase{"nan", "1", "1"}, StepCase{"1e999", "1", "1"}));
+                                         StepCase{"nan", "1", "1"}, StepCase{"1e999", "1", "1"}),
+                         stepName);
 
 // Pressing up from the start walks through every whole number and stops at 100.
 TEST(NumberBoxSteppingWalk, UpFromOneReachesEveryNumberToTheTopAndStays) {

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <ostream>
+#include <string>
+#include <type_traits>
 
+#include "case_names.h"
 #include "number_box.h"
 #include "typed_number_cases.h"
 
@@ -16,13 +19,23 @@ namespace kuorina::testing {
 void PrintTo(const TypedNumber& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
 void PrintTo(const TypedStep& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
 
+// Names each case by what was typed, spelled out.
+template <typename Case>
+std::string typedName(const ::testing::TestParamInfo<Case>& info) {
+    if constexpr (std::is_same_v<Case, const char*>) {
+        return case_names::spelledAsName(info.param);
+    } else {
+        return case_names::spelledAsName(info.param.typed);
+    }
+}
+
 class QtNumberBoxReading : public ::testing::TestWithParam<TypedNumber> {};
 
 TEST_P(QtNumberBoxReading, GivesTheNumberThePlayerMeant) {
     EXPECT_EQ(numberFromBoxText(QString::fromUtf8(GetParam().typed)), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxReading, ::testing::ValuesIn(TYPED_NUMBERS));
+INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxReading, ::testing::ValuesIn(TYPED_NUMBERS), typedName<TypedNumber>);
 
 class QtNumberBoxNoNumber : public ::testing::TestWithParam<const char*> {};
 
@@ -30,7 +43,8 @@ TEST_P(QtNumberBoxNoNumber, NamesNoNumber) {
     EXPECT_EQ(numberFromBoxText(QString::fromUtf8(GetParam())), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxNoNumber, ::testing::ValuesIn(TYPED_NO_NUMBERS));
+INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxNoNumber, ::testing::ValuesIn(TYPED_NO_NUMBERS),
+                         typedName<const char*>);
 
 class QtNumberBoxStepping : public ::testing::TestWithParam<TypedStep> {};
 
@@ -40,6 +54,6 @@ TEST_P(QtNumberBoxStepping, GivesTheNewBoxText) {
     EXPECT_EQ(boxTextSteppedDown(typed), QString::fromUtf8(GetParam().down));
 }
 
-INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxStepping, ::testing::ValuesIn(TYPED_STEPS));
+INSTANTIATE_TEST_SUITE_P(FullWidth, QtNumberBoxStepping, ::testing::ValuesIn(TYPED_STEPS), typedName<TypedStep>);
 
 }  // namespace kuorina::testing

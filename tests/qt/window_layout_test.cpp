@@ -256,9 +256,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("cell 7") << "Picture1_7" << int(QAccessible::Cell) << QStringLiteral("2行3列のマス");
         QTest::newRow("red") << "Picture2_0" << int(QAccessible::Button) << QStringLiteral("使用する色：赤");
+        QTest::newRow("blue") << "Picture2_1" << int(QAccessible::Button) << QStringLiteral("使用する色：青");
+        QTest::newRow("yellow") << "Picture2_2" << int(QAccessible::Button) << QStringLiteral("使用する色：黄");
+        QTest::newRow("green") << "Picture2_3" << int(QAccessible::Button) << QStringLiteral("使用する色：緑");
+        QTest::newRow("cyan") << "Picture2_4" << int(QAccessible::Button) << QStringLiteral("使用する色：水色");
         QTest::newRow("swatch") << "Picture2_9" << int(QAccessible::Button) << QStringLiteral("選択色");
         QTest::newRow("step up") << "Command3" << int(QAccessible::Button) << QStringLiteral("問題番号を増やす");
         QTest::newRow("number box") << "Text1" << int(QAccessible::EditableText) << QStringLiteral("問題番号");
+        // The status label is named by the message it shows, none at the start.
+        QTest::newRow("status") << "Label3" << int(QAccessible::StaticText) << QString();
     }
 
     void assistiveTechnologyCanReadTheBoard() {

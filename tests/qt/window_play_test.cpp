@@ -1,12 +1,19 @@
 // Whole games played with the mouse on the real window: what each step
-// shows, what it sounds, and what the timer does.
+// shows, what it sounds, what a screen reader hears, and what the timer does.
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
 
 #include "fonts.h"
 #include "main_window.h"
@@ -18,12 +25,43 @@ using namespace kuorina;
 using kuorina::testing::centreOf;
 using kuorina::testing::clickAt;
 using kuorina::testing::CountingBeeper;
+using namespace std::chrono_literals;
 
 namespace {
 
 QColor qColour(ColourValue colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
 
 const Puzzle& puzzle(int number) { return puzzleCatalogue()[static_cast<std::size_t>(number - 1)]; }
+
+// What a screen reader says of each palette colour, by slot.
+const QStringList SPOKEN_COLOURS{QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("緑"),
+                                 QStringLiteral("水色")};
+
+// The status label's accessible name at each name-changed event it sent:
+// what a screen reader hears of the status.
+QStringList& statusAnnouncements() {
+    static QStringList announced;
+    return announced;
+}
+
+void recordStatusAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() &&
+        event->object()->objectName() == QLatin1String("Label3")) {
+        statusAnnouncements().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
+}
+
+// Qt hands events to an update handler only while its accessibility is on,
+// which an assistive technology's arrival would switch on; here the test does.
+bool listenLikeAScreenReader() {
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr) return false;
+    QAccessible::installUpdateHandler(recordStatusAnnouncement);
+    accessibility->setActive(true);
+    return QAccessible::isActive();
+}
+
+const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
 
 }  // namespace
 
@@ -41,6 +79,11 @@ class WindowPlayTest : public QObject {
     QWidget* answerSquare(int index) const { return named(QStringLiteral("Picture3_%1").arg(index)); }
     QString text(const char* name) const { return named<QLineEdit>(QLatin1String(name))->text(); }
     QString status() const { return named<QLabel>(QStringLiteral("Label3"))->text(); }
+    QString statusName() const {
+        return QAccessible::queryAccessibleInterface(named(QStringLiteral("Label3")))->text(QAccessible::Name);
+    }
+    // The messages announced since the last look.
+    QStringList heardStatus() { return std::exchange(statusAnnouncements(), {}); }
     QTimer* timer() const { return window_->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QColor cellColour(int index) const { return cell(index)->palette().color(QPalette::Window); }
 
@@ -53,12 +96,20 @@ class WindowPlayTest : public QObject {
     // Just inside the cell's border, outside its answer square.
     void clickCell(int index) { clickAt(*window_, cell(index)->mapTo(window_.get(), QPoint(3, 3))); }
     void tick() { QVERIFY(QMetaObject::invokeMethod(timer(), "timeout")); }
+    QString spokenDescription(const QString& name) const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named(name));
+        return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(no interface)");
+    }
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() {
+        installFontSubstitutes();
+        QVERIFY(listenLikeAScreenReader());
+    }
     void init() {
         beeper_.count = 0;
         window_ = std::make_unique<MainWindow>(beeper_);
+        statusAnnouncements().clear();
     }
 
     void opensWithTheClockStopped() {
@@ -66,6 +117,8 @@ private slots:
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(status(), QString());
+        QCOMPARE(statusName(), QString());
+        QCOMPARE(named(QStringLiteral("Picture2_9"))->accessibleDescription(), QStringLiteral("未選択"));
         QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
         QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
@@ -74,7 +127,9 @@ private slots:
     void aPuzzleIsPlayedToItsEnd() {
         setPuzzle(QStringLiteral("1"));
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(status(), QStringLiteral("お手つきは１０回までです。"));
+        QCOMPARE(status(), NEW_GAME);
+        QCOMPARE(statusName(), NEW_GAME);
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 1000);
@@ -95,7 +150,10 @@ private slots:
             QCOMPARE(cellColour(index), qColour(PALETTE[static_cast<std::size_t>(slot)]));
         }
         QCOMPARE(beeper_.count, 1);  // the success, and no miss
-        QCOMPARE(status(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
+        const QString solved = QStringLiteral("正解です。時間は 0: 0: 2でした。");
+        QCOMPARE(status(), solved);
+        QCOMPARE(statusName(), solved);
+        QCOMPARE(heardStatus(), QStringList{solved});
         QCOMPARE(text("Text3"), QString());
         QCOMPARE(text("Text2"), QStringLiteral("0"));
         QVERIFY(!timer()->isActive());
@@ -104,12 +162,16 @@ private slots:
     void theTenthMissEndsTheGame() {
         setPuzzle(QStringLiteral("1"));
         choose(0);  // red; cell 0's answer is cyan
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
         for (int miss = 1; miss <= 10; ++miss) {
             clickCell(0);
             QCOMPARE(beeper_.count, miss);
             QCOMPARE(text("Text2"), QString::number(miss));
         }
-        QCOMPARE(status(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+        const QString over = QStringLiteral("お手つきを１０回したのでやり直しです。");
+        QCOMPARE(status(), over);
+        QCOMPARE(statusName(), over);
+        QCOMPARE(heardStatus(), QStringList{over});
         QVERIFY(!timer()->isActive());
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
 
@@ -123,6 +185,32 @@ private slots:
         QVERIFY(timer()->isActive());
         clickCell(2);
         QCOMPARE(cellColour(2), qColour(PALETTE[0]));
+        QCOMPARE(heardStatus(), QStringList{NEW_GAME});
+    }
+
+    void theSameMessageWrittenAgainIsHeardAgain() {
+        setPuzzle(QStringLiteral("1"));
+        setPuzzle(QStringLiteral("2"));
+        QCOMPARE(heardStatus(), QStringList({NEW_GAME, NEW_GAME}));
+        QCOMPARE(statusName(), NEW_GAME);
+        press("Command2");  // writes no message
+        QCOMPARE(heardStatus(), QStringList());
+    }
+
+    void aClickBetweenTicksLeavesTheNextTickWhereItWas() {
+        setPuzzle(QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        // 600 ms into the second, with no event handled meanwhile, a miss
+        // writes the time box. Were that to re-arm the timer, the next tick
+        // would be a whole second away, and clicking faster than once a
+        // second would stop the clock.
+        std::this_thread::sleep_for(600ms);
+        choose(0);
+        clickCell(0);
+        QCOMPARE(text("Text2"), QStringLiteral("1"));
+        QVERIFY(timer()->isActive());
+        QVERIFY2(timer()->remainingTime() <= 400,
+                 qPrintable(QStringLiteral("the next tick is %1 ms away").arg(timer()->remainingTime())));
     }
 
     void theAnswerButtonShowsAndHidesTheSolution() {
@@ -147,6 +235,23 @@ private slots:
         clickCell(0);
         QCOMPARE(beeper_.count, 1);
         QVERIFY(timer()->isActive());
+    }
+
+    void screenReadersHearTheColoursOfTheCellsAndTheSwatch() {
+        QCOMPARE(spokenDescription(QStringLiteral("Picture2_9")), QStringLiteral("未選択"));
+        setPuzzle(QStringLiteral("1"));
+        for (int index = 0; index < 25; ++index) {
+            const int given = puzzle(1).givens[static_cast<std::size_t>(index)];
+            QCOMPARE(spokenDescription(QStringLiteral("Picture1_%1").arg(index)),
+                     given == 0 ? QStringLiteral("空き") : SPOKEN_COLOURS[given - 1]);
+        }
+        for (int slot = 0; slot < 5; ++slot) {
+            choose(slot);
+            QCOMPARE(spokenDescription(QStringLiteral("Picture2_9")), SPOKEN_COLOURS[slot]);
+        }
+        choose(2);
+        clickCell(3);  // cell 3's answer is yellow: placed
+        QCOMPARE(spokenDescription(QStringLiteral("Picture1_3")), SPOKEN_COLOURS[2]);
     }
 
     void typedTextInTheMissAndTimeBoxesStaysUntilTheGameWritesThem() {
@@ -183,8 +288,22 @@ private slots:
         QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QTest::mouseClick(red, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        // The primary button down, another one up over the box: no click,
+        // and the primary's own release later clicks nothing either.
+        QTest::mousePress(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(red, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(swatch->palette().color(QPalette::Window), qColour(PALETTE[0]));
+
+        // The same on a board cell: no click, so no miss.
+        setPuzzle(QStringLiteral("1"));
+        QTest::mousePress(cell(0), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(cell(0), Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(beeper_.count, 0);
+        QCOMPARE(text("Text2"), QStringLiteral("0"));
     }
 
     void theNumberBoxTakesFullWidthInputAndTextsThatAreNoNumber() {

@@ -1,0 +1,312 @@
+#!/usr/bin/python3
+"""The game as a screen reader meets it, over a real accessibility bus.
+
+Starts its own X server and session bus, runs the game with Qt's AT-SPI
+bridge on, and plays through the bus as a blind player would: reads the
+board's colours from the cells' descriptions, presses the set-puzzle button
+through its action, clicks the palette and the cells at the places the bus
+gives (xdotool), and reads the status label after a set-puzzle press, a
+tenth miss and a success, with the name-changed events the label sends.
+Last, it opens a text box's context menu, whose entries are Qt's own texts.
+
+Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
+in CI (CI=true), which installs them all.
+Debian's python3-pyatspi is built for /usr/bin/python3, hence the first line.
+"""
+import ctypes
+import importlib.util
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+TOOLS = ["Xvfb", "dbus-daemon", "xdotool"]
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+CAPTION = "velmoギャラリー　クオリナ"
+COLOUR_NAMES = ["赤", "青", "黄", "緑", "水色"]  # by palette slot
+NEW_GAME = "お手つきは１０回までです。"
+TOO_MANY_MISSES = "お手つきを１０回したのでやり直しです。"
+SOLVED_PREFIX, SOLVED_SUFFIX = "正解です。時間は", "でした。"
+# A text box's context menu as the bus names its entries: Qt's Japanese
+# translation, the mnemonics' ampersands dropped, the shortcuts cut off.
+CONTEXT_MENU = ["元に戻す(U)", "やり直す(R)", "切り取り(T)", "コピー(C)", "貼り付け(P)", "削除", "すべてを選択"]
+
+# The thirteen regions that hold each colour once: rows, columns, both
+# diagonals and the central plus, as cell indices (row-major).
+REGIONS = ([[r * 5 + c for c in range(5)] for r in range(5)] + [[r * 5 + c for r in range(5)] for c in range(5)] +
+           [[i * 6 for i in range(5)], [4 + i * 4 for i in range(5)], [7, 11, 12, 13, 17]])
+
+
+def skip_unless_tools_are_there():
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER)
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi")
+    if missing:
+        print("missing:", ", ".join(missing))
+        # CI installs every one of them, so there a missing tool is a fault.
+        sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+
+
+PR_SET_PDEATHSIG = 1
+
+
+def end_with_the_test():
+    """Run in each child before it starts: it gets SIGTERM when the test ends,
+    however the test ends, so that no server outlives it."""
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def fail(message):
+    raise AssertionError(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        fail(f"{what}: {actual!r}, expected {expected!r}")
+
+
+def solve(board):
+    """Fills the zeros of a 25-cell board of colour numbers 1 to 5."""
+    try:
+        empty = board.index(0)
+    except ValueError:
+        return board
+    for colour in range(1, 6):
+        if all(board[cell] != colour for region in REGIONS if empty in region for cell in region):
+            board[empty] = colour
+            if solve(board):
+                return board
+    board[empty] = 0
+    return None
+
+
+class Desktop:
+    """Our own X server and session bus, so that tests run side by side."""
+
+    def __enter__(self):
+        # The accessibility bus puts its socket here, the game its runtime files.
+        self.runtime = tempfile.TemporaryDirectory(prefix="kuorina-atspi-", ignore_cleanup_errors=True)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
+        ready_read, ready_write = os.pipe()
+        # -displayfd: the server takes the first free display and says which.
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_write), "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], pass_fds=[ready_write], stderr=subprocess.DEVNULL,
+                                     preexec_fn=end_with_the_test)
+        os.close(ready_write)
+        display = os.read(ready_read, 64).decode().strip()
+        os.close(ready_read)
+        if not display:
+            fail("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + display
+        # The accessibility bus that the session bus starts on demand ends
+        # when the session bus does.
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=end_with_the_test)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.bus.terminate()
+        self.bus.wait()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        self.runtime.cleanup()
+
+
+class Player:
+    """Drives the game through the accessibility bus, as a screen reader's user."""
+
+    def __init__(self, game):
+        import pyatspi  # after the bus exists: it connects on import
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.heard = []  # the status label's name at each name-changed event
+        self.menus = []  # the entries of each menu that popped up
+        # Before the game starts: Qt sends only the events that someone has
+        # asked for, and might miss a request made while it connects.
+        pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_shown, "object:state-changed:showing")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+                   CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
+        self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
+        # The window reaches the bus when it shows, with every element made.
+        self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=60)
+        elements = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
+        self.by_name = {(e.getRoleName(), e.name): e for e in elements}
+        empty_labels = [e for e in elements if e.getRoleName() == "label" and e.name == ""]
+        check_equal(len(empty_labels), 1, "labels without a name (the status label is the one)")
+        self.status = empty_labels[0]
+
+    def close(self):
+        running = self.game.poll() is None
+        self.game.terminate()
+        self.game.wait()
+        if not running:
+            fail(f"the game ended by itself, with {self.game.returncode}")
+
+    def on_name_changed(self, event):
+        if event.source.getRoleName() == "label":
+            self.heard.append(event.source.name)
+
+    def on_shown(self, event):
+        # A popup is no child of the application on the bus; its showing is
+        # how a screen reader meets it.
+        if event.source.getRoleName() == "popup menu" and event.detail1:
+            self.menus.append([entry.name.split("\t")[0] for entry in event.source
+                               if entry.getRoleName() == "menu item"])
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    # Generous: a busy machine runs many tests side by side.
+    def wait_for(self, probe, what, timeout=20):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump()
+            result = probe()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                fail(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(0.02)
+
+    def find_window(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if child.name == CAPTION:
+                    return child
+        return None
+
+    def element(self, role, name):
+        if (role, name) not in self.by_name:
+            fail(f"no {role} named {name!r}")
+        return self.by_name[(role, name)]
+
+    def cell(self, index):
+        return self.element("table cell", f"{index // 5 + 1}行{index % 5 + 1}列のマス")
+
+    def palette_box(self, colour):
+        return self.element("push button", "使用する色：" + COLOUR_NAMES[colour - 1])
+
+    def swatch(self):
+        return self.element("push button", "選択色")
+
+    def miss_count(self):
+        text = self.element("text", "お手つき回数").queryText()
+        return text.getText(0, -1)
+
+    def press(self, name):
+        action = self.element("push button", name).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            fail(f"{name} offers no Press action, only {names}")
+        action.doAction(names.index("Press"))
+
+    def click(self, accessible, across=0, button=1):
+        """Clicks the element's centre, or as many pixels right of it."""
+        x, y, width, height = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        # The X server takes the motion and the click in order; no --sync,
+        # which waits forever when the pointer is at the place already.
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2 + across), str(y + height // 2),
+                        "click", str(button)], check=True)
+
+    def choose(self, colour):
+        self.click(self.palette_box(colour))
+        self.wait_for(lambda: self.swatch().description == COLOUR_NAMES[colour - 1], "the swatch to change")
+
+    def board_heard(self):
+        """The board as the cells' descriptions say it: colour numbers, 0 for empty."""
+        board = []
+        for index in range(25):
+            description = self.cell(index).description
+            board.append(0 if description == "空き" else COLOUR_NAMES.index(description) + 1)
+        return board
+
+    def hear_status(self, expected, what):
+        """Waits for the status label's name, then checks that it was announced once."""
+        self.wait_for(lambda: expected(self.status.name), what)
+        self.pump()
+        check_equal(len(self.heard), 1, f"announcements of the status after {what} ({self.heard})")
+        check_equal(self.heard[0], self.status.name, f"the announced status after {what}")
+        self.heard.clear()
+        return self.status.name
+
+
+def play(player):
+    # Before any puzzle: the names a player meets, and an empty status.
+    check_equal(player.status.name, "", "the status at the start")
+    check_equal(player.cell(0).getChildAtIndex(0).name, "1行1列のマスの解答", "cell 0's answer square")
+    check_equal(player.swatch().description, "未選択", "the swatch at the start")
+    # Named by their colours, the palette boxes stand left to right in the
+    # palette's order: red, blue, yellow, green, cyan.
+    lefts = [player.palette_box(colour).queryComponent().getExtents(player.pyatspi.DESKTOP_COORDS).x
+             for colour in range(1, 6)]
+    check_equal(lefts, sorted(lefts), "the palette boxes' places, by their names")
+
+    player.press("問題セット")  # the number box holds 1: puzzle 1
+    player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press")
+    check_equal(player.cell(1).description, "青", "puzzle 1's given at cell 1")
+    check_equal(player.cell(0).description, "空き", "an empty cell")
+    givens = player.board_heard()
+    solution = solve(list(givens))
+    if solution is None:
+        fail(f"the board heard has no solution: {givens}")
+
+    # Ten misses on one empty cell end the game.
+    target = next(i for i in range(25) if givens[i] == 0)
+    wrong = next(colour for colour in range(1, 6) if colour != solution[target])
+    player.choose(wrong)
+    for miss in range(1, 11):
+        # A little apart each time, or two quick clicks make a double click.
+        player.click(player.cell(target), across=8 if miss % 2 else -8)
+        player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
+        if miss < 10:
+            check_equal(player.heard, [], f"announcements after miss {miss}")
+    player.hear_status(lambda name: name == TOO_MANY_MISSES, "a tenth miss")
+
+    # A fresh game on the same puzzle, played to its end from the board heard.
+    player.press("問題セット")
+    player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press after the tenth miss")
+    for index in (i for i in range(25) if givens[i] == 0):
+        player.choose(solution[index])
+        player.click(player.cell(index))
+        player.wait_for(lambda: player.cell(index).description == COLOUR_NAMES[solution[index] - 1],
+                        f"cell {index} to take its colour")
+        check_equal(player.miss_count(), "0", f"misses after placing cell {index}")
+    solved = player.hear_status(lambda name: name.startswith(SOLVED_PREFIX), "a success")
+    if not solved.endswith(SOLVED_SUFFIX):
+        fail(f"the success message: {solved!r}")
+
+    # Qt's own texts are Japanese too: a right click on the number box.
+    player.click(player.element("text", "問題番号"), button=3)
+    check_equal(player.wait_for(lambda: player.menus, "the number box's context menu"), [CONTEXT_MENU],
+                "the number box's context menu")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    skip_unless_tools_are_there()
+    # A timeout's SIGTERM unwinds the test, which ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    with Desktop():
+        player = Player(sys.argv[1])
+        try:
+            play(player)
+        finally:
+            player.close()
+    print("the game reads and plays over the accessibility bus")
+
+
+if __name__ == "__main__":
+    main()
