@@ -32,11 +32,12 @@ DWORD alignmentStyle(const ElementSpec& element, DWORD left, DWORD centre) {
 }
 
 HWND createLabel(const ElementSpec& element, HWND parent) {
-    // SS_EDITCONTROL breaks lines as a multi-line edit box does, so a long
-    // run without spaces still wraps at the label's width. SS_NOTIFY makes
-    // the label take the mouse where it lies in front, as every element does.
+    // The control wraps at the label's width, at blanks and between
+    // full-width characters, and clips at its height, a last line cut in
+    // half included (which SS_EDITCONTROL would hide). SS_NOTIFY makes the
+    // label take the mouse where it lies in front, as every element does.
     return createControl(L"STATIC",
-                         SS_NOPREFIX | SS_NOTIFY | SS_EDITCONTROL | alignmentStyle(element, SS_LEFT, SS_CENTER), 0,
+                         SS_NOPREFIX | SS_NOTIFY | alignmentStyle(element, SS_LEFT, SS_CENTER), 0,
                          element, parent);
 }
 
