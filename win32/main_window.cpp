@@ -65,7 +65,7 @@ bool hasText(const ElementSpec& element) {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper)
-    : instance_(instance), beeper_(beeper), game_(designOfGame()) {
+    : beeper_(beeper), game_(designOfGame()) {
     registerWindowClasses(instance, windowProcedure);
     const std::wstring caption = wideText(WINDOW_CAPTION);
     // The window procedure learns of this object from the creation data and

@@ -76,7 +76,6 @@ private:
     double numberBoxValue() const;
     void stepNumber(bool up);
 
-    HINSTANCE instance_;
     Beeper& beeper_;
     PuzzleGame game_;
     HWND window_ = nullptr;
