@@ -256,6 +256,21 @@ TEST_F(WindowLayoutTest, FocusStartsOnCellZeroAndTabFollowsTheFocusOrder) {
     EXPECT_EQ(GetFocus(), order.front());
 }
 
+TEST_F(WindowLayoutTest, ShiftTabGoesBackRoundToTheCoverPicture) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(TIME_BOX));
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+}
+
 TEST_F(WindowLayoutTest, TabSkipsHiddenAnswerSquares) {
     clickElement(SET_PUZZLE_BUTTON);  // hides the squares
     SetFocus(element(BOARD_CELL, 0));
