@@ -1,0 +1,300 @@
+// The window as the system reports it against the layout table: caption,
+// frame and client area, every element's place, kind and font, which
+// element is in front where two overlap, the design values it opens with,
+// the focus order, and the whole layout at twice the DPI.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "accessible_names.h"
+#include "box_window.h"
+#include "fonts.h"
+#include "palette.h"
+#include "system_colour.h"
+#include "window_layout.h"
+#include "window_test_support.h"
+
+using namespace kuorina;
+using namespace kuorina::testing;
+
+namespace {
+
+std::string nameOf(const ElementSpec& element) {
+    std::string name(element.name);
+    if (element.index == NO_INDEX) return name;
+    name += '_';
+    name += std::to_string(element.index);
+    return name;
+}
+
+const wchar_t* classOfKind(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Box:
+        case ElementKind::Picture: return BOX_CLASS;
+        case ElementKind::Label: return L"Static";
+        case ElementKind::TextBox: return L"Edit";
+        case ElementKind::Button: return L"Button";
+    }
+    return L"";
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+LOGFONTW fontOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+LOGFONTW messageFont(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi));
+    return metrics.lfMessageFont;
+}
+
+bool hasText(const ElementSpec& element) {
+    return element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
+           element.kind == ElementKind::Button;
+}
+
+// Every element's place, parent and font at `dpi`, as the window reports them.
+void expectLaidOutAt(HWND form, int dpi) {
+    for (const ElementSpec& element : windowElements()) {
+        SCOPED_TRACE(nameOf(element));
+        HWND window = elementWindow(form, element.name, element.index);
+        ASSERT_NE(window, nullptr);
+        const PixelRect expected = toPixels(element.place, dpi);
+        const RECT place = placeInParent(window);
+        EXPECT_EQ(place.left, expected.left);
+        EXPECT_EQ(place.top, expected.top);
+        EXPECT_EQ(place.right - place.left, expected.width);
+        EXPECT_EQ(place.bottom - place.top, expected.height);
+        if (!hasText(element)) continue;
+        const LOGFONTW font = fontOf(window);
+        if (element.font.pixelSize == 0) {
+            const LOGFONTW message = messageFont(dpi);
+            EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(message.lfFaceName));
+            EXPECT_EQ(font.lfHeight, message.lfHeight);
+            continue;
+        }
+        EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(DESIGN_FACE));
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+        EXPECT_EQ(font.lfHeight, -MulDiv(element.font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI));
+        EXPECT_EQ(font.lfWeight, element.font.bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(font.lfItalic != 0, element.font.italic);
+    }
+}
+
+}  // namespace
+
+using WindowLayoutTest = WindowTest;
+
+TEST_F(WindowLayoutTest, HasItsCaptionFrameAndClientArea) {
+    EXPECT_EQ(utf8TextOf(form()), WINDOW_CAPTION);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form(), GWL_STYLE));
+    for (DWORD part : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
+        EXPECT_EQ(style & part, part) << std::hex << part;
+    }
+    RECT client;
+    GetClientRect(form(), &client);
+    EXPECT_EQ(client.right, 545);
+    EXPECT_EQ(client.bottom, 644);
+    POINT origin{0, 0};
+    ClientToScreen(form(), &origin);
+    EXPECT_EQ(origin.x, 114);
+    EXPECT_EQ(origin.y, 110);
+    EXPECT_EQ(GetMenu(form()), nullptr);
+}
+
+TEST_F(WindowLayoutTest, EveryElementIsTheKindAndAtThePlaceTheTableGives) {
+    expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
+    for (const ElementSpec& spec : windowElements()) {
+        SCOPED_TRACE(nameOf(spec));
+        HWND window = elementWindow(form(), spec.name, spec.index);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(lstrcmpiW(classOf(window).c_str(), classOfKind(spec.kind)), 0);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_TRUE(IsWindowEnabled(window));
+        // Siblings clip each other, so the one in front is the one drawn.
+        EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPSIBLINGS);
+        HWND parent = spec.name == ANSWER_SQUARE ? element(BOARD_CELL, spec.index) : form();
+        EXPECT_EQ(GetParent(window), parent);
+    }
+}
+
+TEST_F(WindowLayoutTest, ResizingTheWindowMovesNothing) {
+    ShowWindow(form(), SW_MAXIMIZE);
+    pump();
+    expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
+    SetWindowPos(form(), nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    pump();
+    expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
+}
+
+TEST_F(WindowLayoutTest, SiblingsStackInTheOrderOfTheTable) {
+    // GW_HWNDNEXT walks from the front-most child backwards.
+    std::vector<HWND> stacked;
+    for (HWND child = GetWindow(form(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        stacked.push_back(child);
+    }
+    std::vector<HWND> listed;
+    for (const ElementSpec& element : windowElements()) {
+        if (element.name != ANSWER_SQUARE) listed.push_back(elementWindow(form(), element.name, element.index));
+    }
+    EXPECT_EQ(stacked, listed);
+}
+
+struct Overlap {
+    const char* where;
+    POINT point;  // in the client area
+    std::string_view name;
+    int index;
+};
+
+// Points where two elements meet, with the element the player hits there.
+constexpr std::array<Overlap, 12> OVERLAPS{{
+    {"Text1 over the middle of Label1", {330, 60}, NUMBER_BOX, NO_INDEX},
+    {"Label1 beside Text1", {300, 60}, "Label1", NO_INDEX},
+    {"Command4 over Command3's bottom row", {410, 64}, STEP_DOWN_BUTTON, NO_INDEX},
+    {"Command3 just above", {410, 63}, STEP_UP_BUTTON, NO_INDEX},
+    {"a bar over cell 0's right edge", {72, 40}, "Picture10", 0},
+    {"the frame over cell 0's left edge", {32, 40}, "Picture6", 1},
+    {"cell 0's border beside the frame", {33, 40}, BOARD_CELL, 0},
+    {"answer square 0 inside its cell", {50, 50}, ANSWER_SQUARE, 0},
+    {"cell 0 around its square", {38, 38}, BOARD_CELL, 0},
+    {"the swatch over Label5's bottom row", {230, 304}, PALETTE_BOX, SWATCH_SLOT},
+    {"Label5 just above", {230, 303}, "Label5", NO_INDEX},
+    {"Label4 over Label3's top row", {300, 144}, "Label4", NO_INDEX},
+}};
+
+TEST_F(WindowLayoutTest, TheElementInFrontTakesTheMouseWhereTwoOverlap) {
+    for (const Overlap& overlap : OVERLAPS) {
+        SCOPED_TRACE(overlap.where);
+        EXPECT_EQ(frontAt(form(), overlap.point), element(overlap.name, overlap.index));
+    }
+}
+
+TEST_F(WindowLayoutTest, OpensWithTheDesignValues) {
+    EXPECT_EQ(textOf(element(NUMBER_BOX)), L"1");
+    EXPECT_EQ(textOf(element(MISS_BOX)), L"");
+    EXPECT_EQ(textOf(element(STATUS_LABEL)), L"");
+    EXPECT_EQ(textOf(element(TIME_BOX)), L"-1:-1:-1");
+    EXPECT_EQ(utf8TextOf(element("Label4")), "お手つき回数　　　　回");
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        SCOPED_TRACE(cell);
+        const ElementSpec& spec = *findElement(BOARD_CELL, cell);
+        EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), spec.background);
+        EXPECT_TRUE(IsWindowVisible(element(ANSWER_SQUARE, cell)));
+        // Just inside the border, outside the answer square.
+        EXPECT_EQ(pixelAt(form(), pointOf(element(BOARD_CELL, cell), form(), 4, 4)), colourRef(spec.background));
+        EXPECT_EQ(pixelAt(form(), centreOf(element(ANSWER_SQUARE, cell), form())),
+                  colourRef(findElement(ANSWER_SQUARE, cell)->background));
+    }
+    for (int slot = 0; slot < PALETTE_SIZE; ++slot) {
+        EXPECT_EQ(pixelAt(form(), centreOf(element(PALETTE_BOX, slot), form())),
+                  colourRef(PALETTE[static_cast<std::size_t>(slot)]));
+    }
+    EXPECT_EQ(pixelAt(form(), centreOf(element(PALETTE_BOX, SWATCH_SLOT), form())), colourRef(EMPTY_COLOUR));
+    // Labels are opaque in their own colour; the red button's face is red.
+    EXPECT_EQ(pixelAt(form(), centreOf(element(STATUS_LABEL), form())), RGB(0xC0, 0xC0, 0xFF));
+    EXPECT_EQ(pixelAt(form(), pointOf(element(SET_PUZZLE_BUTTON), form(), 5, 5)), RGB(0xFF, 0, 0));
+    // The cover picture's top-left pixel sits just inside its border.
+    EXPECT_NE(pixelAt(form(), pointOf(element(COVER_PICTURE), form(), 30, 30)), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(WindowLayoutTest, BoxesCarryTheirNamesForScreenReaders) {
+    // A screen reader asking gives the buttons and text boxes their names
+    // (which only a real Windows reports back); the boxes keep theirs.
+    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_EQ(textOf(element(STEP_UP_BUTTON)), L"▲");
+    EXPECT_EQ(utf8TextOf(element(BOARD_CELL, 0)), "1行1列のマス");
+    EXPECT_EQ(utf8TextOf(element(ANSWER_SQUARE, 7)), "2行3列のマスの解答");
+    EXPECT_EQ(utf8TextOf(element(PALETTE_BOX, 1)), "使用する色：青");
+    EXPECT_EQ(utf8TextOf(element(PALETTE_BOX, SWATCH_SLOT)), "選択色　未選択");
+    EXPECT_EQ(utf8TextOf(element(COVER_PICTURE)), "パズル集の表紙");
+}
+
+TEST_F(WindowLayoutTest, TextBoxesTakeTextOfAnyLength) {
+    for (std::string_view name : {NUMBER_BOX, MISS_BOX, TIME_BOX}) {
+        SCOPED_TRACE(name);
+        HWND box = element(name);
+        EXPECT_EQ(SendMessageW(box, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+        EXPECT_TRUE(GetWindowLongPtrW(box, GWL_STYLE) & ES_CENTER);
+    }
+    // Typing past the system's default limit of 30000 characters.
+    HWND box = element(NUMBER_BOX);
+    SetWindowTextW(box, std::wstring(30000, L'7').c_str());
+    SendMessageW(box, EM_SETSEL, 30000, 30000);
+    SendMessageW(box, WM_CHAR, L'８', 1);
+    EXPECT_EQ(GetWindowTextLengthW(box), 30001);
+}
+
+TEST_F(WindowLayoutTest, FocusStartsOnCellZeroAndTabFollowsTheFocusOrder) {
+    std::vector<HWND> order;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        order.push_back(element(BOARD_CELL, cell));
+        order.push_back(element(ANSWER_SQUARE, cell));
+    }
+    for (int slot : PALETTE_BOX_SLOTS) order.push_back(element(PALETTE_BOX, slot));
+    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
+                                  MISS_BOX, TIME_BOX, COVER_PICTURE}) {
+        order.push_back(element(name));
+    }
+    EXPECT_EQ(GetFocus(), order.front());
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        key(VK_TAB);
+        EXPECT_EQ(GetFocus(), order[step % order.size()]) << "after " << step << " tabs";
+    }
+    // Labels never take the focus, not even from a click.
+    click(centreOf(element("Label8"), form()));
+    EXPECT_EQ(GetFocus(), order.front());
+}
+
+TEST_F(WindowLayoutTest, ShiftTabGoesBackRoundToTheCoverPicture) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(TIME_BOX));
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+}
+
+TEST_F(WindowLayoutTest, TabSkipsHiddenAnswerSquares) {
+    clickElement(SET_PUZZLE_BUTTON);  // hides the squares
+    SetFocus(element(BOARD_CELL, 0));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element(BOARD_CELL, 1));
+}
+
+TEST_F(WindowLayoutTest, LaysOutEverythingAgainAtTwiceTheDpi) {
+    constexpr int DPI = 2 * USER_DEFAULT_SCREEN_DPI;
+    const PixelRect client = toPixels(CLIENT_AREA, DPI);
+    RECT suggested{client.left, client.top, client.left + client.width, client.top + client.height};
+    AdjustWindowRectExForDpi(&suggested, WS_OVERLAPPEDWINDOW, FALSE, 0, DPI);
+    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(DPI, DPI), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    EXPECT_EQ(window.dpi(), DPI);
+    expectLaidOutAt(form(), DPI);
+    RECT frame;
+    GetWindowRect(form(), &frame);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.top, suggested.top);
+    // Only the width: the system keeps a window no taller than its screen.
+    EXPECT_EQ(frame.right, suggested.right);
+    // The answer square still sits 16 pixels inside its cell's interior.
+    const RECT square = placeInParent(element(ANSWER_SQUARE, 0));
+    EXPECT_EQ(square.left, 16);
+    EXPECT_EQ(square.right - square.left, 50);
+}

@@ -1,0 +1,10 @@
+// MessageBeep plays asynchronously, so a click asking for two beeps returns at once.
+#include "beeper.h"
+
+#include <windows.h>
+
+namespace kuorina {
+
+void SystemBeeper::beep() { MessageBeep(MB_OK); }
+
+}  // namespace kuorina

@@ -1,0 +1,173 @@
+// Boxes take every mouse message they receive, border included, so a click
+// on an answer square or a grid bar never reaches the cell or the window
+// behind it.
+#include "box_window.h"
+
+#include <windowsx.h>
+
+#include "system_colour.h"
+
+namespace kuorina {
+namespace {
+
+struct BoxState {
+    ColourValue colour = SYSTEM_WINDOW_BACKGROUND;
+    HBITMAP image = nullptr;
+    SIZE shownSize{};
+    // The primary button went down here and has not come up yet.
+    bool clickArmed = false;
+};
+
+BoxState* stateOf(HWND box) { return reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
+
+void notifyParent(HWND box, UINT code) {
+    SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), code), reinterpret_cast<LPARAM>(box));
+}
+
+// Whether a point in the box's client coordinates lies on the box, border included.
+bool isOverBox(HWND box, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(box, &point);
+    RECT outer;
+    GetWindowRect(box, &outer);
+    return PtInRect(&outer, point) != FALSE;
+}
+
+void paintBox(HWND box, HDC dc) {
+    const BoxState& state = *stateOf(box);
+    RECT interior;
+    GetClientRect(box, &interior);
+    SetDCBrushColor(dc, colourRef(state.colour));
+    FillRect(dc, &interior, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (state.image == nullptr) return;
+    BITMAP bitmap;
+    GetObjectW(state.image, sizeof bitmap, &bitmap);
+    HDC imageDc = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(imageDc, state.image);
+    // Nearest-neighbour scaling keeps the picture's edges hard at any DPI.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, 0, 0, state.shownSize.cx, state.shownSize.cy, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
+               SRCCOPY);
+    SelectObject(imageDc, previous);
+    DeleteDC(imageDc);
+}
+
+BOOL onNcCreate(HWND box, LPCREATESTRUCTW creation) {
+    SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new BoxState));
+    // The default handling keeps the window text: the box's accessible name.
+    return FORWARD_WM_NCCREATE(box, creation, DefWindowProcW);
+}
+
+void onNcDestroy(HWND box) {
+    delete stateOf(box);
+    SetWindowLongPtrW(box, GWLP_USERDATA, 0);
+}
+
+// The border takes the mouse as the interior does.
+UINT onNcHitTest(HWND, int, int) { return HTCLIENT; }
+
+void onPaint(HWND box) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(box, &paint);
+    paintBox(box, dc);
+    EndPaint(box, &paint);
+}
+
+BOOL onEraseBackground(HWND, HDC) { return TRUE; }  // the paint fills every pixel
+
+void press(HWND box, bool primary) {
+    // Focus follows the mouse into a box, as Tab brings it there.
+    SetFocus(box);
+    SetCapture(box);  // so that a release anywhere else is seen and clicks nothing
+    stateOf(box)->clickArmed = primary;
+    notifyParent(box, BOX_PRESSED);
+}
+
+void release(HWND box, bool primary, int x, int y, UINT keys) {
+    BoxState& state = *stateOf(box);
+    const bool isClick = state.clickArmed && primary && isOverBox(box, x, y);
+    state.clickArmed = false;
+    if ((keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == box) ReleaseCapture();
+    if (isClick) notifyParent(box, BOX_CLICKED);
+}
+
+// The second press of a double click is neither a press nor a click: the
+// window has no double-click action, and a quick second click on a cell
+// must not count as another miss.
+void onDoubleClick(HWND box) { stateOf(box)->clickArmed = false; }
+
+void onLeftButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
+    if (doubleClick) return onDoubleClick(box);
+    press(box, true);
+}
+void onOtherButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
+    if (doubleClick) return onDoubleClick(box);
+    press(box, false);
+}
+void onLeftButtonUp(HWND box, int x, int y, UINT keys) { release(box, true, x, y, keys); }
+void onOtherButtonUp(HWND box, int x, int y, UINT keys) { release(box, false, x, y, keys); }
+
+LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        HANDLE_MSG(box, WM_NCCREATE, onNcCreate);
+        HANDLE_MSG(box, WM_NCDESTROY, onNcDestroy);
+        HANDLE_MSG(box, WM_NCHITTEST, onNcHitTest);
+        HANDLE_MSG(box, WM_PAINT, onPaint);
+        HANDLE_MSG(box, WM_ERASEBKGND, onEraseBackground);
+        HANDLE_MSG(box, WM_LBUTTONDOWN, onLeftButtonDown);
+        HANDLE_MSG(box, WM_LBUTTONDBLCLK, onLeftButtonDown);
+        HANDLE_MSG(box, WM_RBUTTONDOWN, onOtherButtonDown);
+        HANDLE_MSG(box, WM_RBUTTONDBLCLK, onOtherButtonDown);
+        HANDLE_MSG(box, WM_MBUTTONDOWN, onOtherButtonDown);
+        HANDLE_MSG(box, WM_MBUTTONDBLCLK, onOtherButtonDown);
+        HANDLE_MSG(box, WM_LBUTTONUP, onLeftButtonUp);
+        HANDLE_MSG(box, WM_RBUTTONUP, onOtherButtonUp);
+        HANDLE_MSG(box, WM_MBUTTONUP, onOtherButtonUp);
+        case WM_CAPTURECHANGED:
+            // Taken away mid-press (a menu, another program): no click can follow.
+            stateOf(box)->clickArmed = false;
+            return 0;
+        case WM_PRINTCLIENT:
+            paintBox(box, reinterpret_cast<HDC>(wParam));
+            return 0;
+        default: return DefWindowProcW(box, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void registerBoxClass(HINSTANCE instance) {
+    WNDCLASSEXW boxClass{};
+    boxClass.cbSize = sizeof boxClass;
+    boxClass.style = CS_DBLCLKS;
+    boxClass.lpfnWndProc = boxProcedure;
+    boxClass.hInstance = instance;
+    boxClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    boxClass.lpszClassName = BOX_CLASS;
+    RegisterClassExW(&boxClass);
+}
+
+HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour) {
+    HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, BOX_CLASS, name,
+                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0, 0, 0,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (box != nullptr) setBoxColour(box, colour);
+    return box;
+}
+
+void setBoxColour(HWND box, ColourValue colour) {
+    stateOf(box)->colour = colour;
+    InvalidateRect(box, nullptr, FALSE);
+}
+
+ColourValue boxColour(HWND box) { return stateOf(box)->colour; }
+
+void setBoxImage(HWND box, HBITMAP image, SIZE shownSize) {
+    BoxState& state = *stateOf(box);
+    state.image = image;
+    state.shownSize = shownSize;
+    InvalidateRect(box, nullptr, FALSE);
+}
+
+}  // namespace kuorina

@@ -1,0 +1,31 @@
+// A box of the window: a coloured rectangle with a thin sunken border that
+// reports mouse presses and clicks to its parent, optionally showing a fixed
+// image. Board cells, answer squares, palette boxes, bars and the cover
+// picture are all boxes.
+#pragma once
+
+#include <windows.h>
+
+#include "colour.h"
+
+namespace kuorina {
+
+inline constexpr wchar_t BOX_CLASS[] = L"KuorinaBox";
+
+// What a box tells its parent, as the notification code of a WM_COMMAND
+// carrying the box's control id.
+inline constexpr UINT BOX_PRESSED = 1;  // any mouse button went down on the box
+inline constexpr UINT BOX_CLICKED = 2;  // the primary button went down and came up again over the box
+
+// Once per process, before the first box is made.
+void registerBoxClass(HINSTANCE instance);
+
+HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour);
+
+void setBoxColour(HWND box, ColourValue colour);
+ColourValue boxColour(HWND box);
+// Drawn at `shownSize` from the interior's top-left, cut off at its edges.
+// The box does not own the bitmap.
+void setBoxImage(HWND box, HBITMAP image, SIZE shownSize);
+
+}  // namespace kuorina

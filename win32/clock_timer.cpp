@@ -1,0 +1,17 @@
+// SetTimer with the same id replaces the running timer, so a new period
+// always counts from the moment it is set.
+#include "clock_timer.h"
+
+namespace kuorina {
+
+void ClockTimer::setPeriod(int milliseconds) {
+    period_ = milliseconds;
+    if (milliseconds == 0) {
+        KillTimer(window_, ID);
+        return;
+    }
+    SetTimer(window_, ID, static_cast<UINT>(milliseconds), nullptr);
+    ++starts_;
+}
+
+}  // namespace kuorina

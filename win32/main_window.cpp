@@ -1,0 +1,329 @@
+// Builds the window by walking the layout table and routes its events to
+// the game: boxes and buttons tell the window through WM_COMMAND, the
+// clock's timer through WM_TIMER.
+#include "main_window.h"
+
+#include <windowsx.h>
+
+#include <limits>
+#include <string>
+
+#include "accessible_text.h"
+#include "beeper.h"
+#include "box_window.h"
+#include "coloured_button.h"
+#include "element_windows.h"
+#include "number_box.h"
+#include "system_colour.h"
+#include "wide_text.h"
+#include "window_layout.h"
+
+namespace kuorina {
+namespace {
+
+constexpr wchar_t WINDOW_CLASS[] = L"KuorinaForm";
+constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD WINDOW_EXTENDED_STYLE = 0;
+// Resources of the program: its icon (packaging/windows/kuorina.rc) and the
+// cover picture (win32/resources/window_images.rc).
+constexpr int PROGRAM_ICON = 1;
+constexpr wchar_t COVER_BITMAP[] = L"COVER";
+
+void registerWindowClasses(HINSTANCE instance, WNDPROC windowProcedure) {
+    static const bool registered = [&] {
+        registerBoxClass(instance);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProcedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(PROGRAM_ICON));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = WINDOW_CLASS;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+RECT toRect(const PixelRect& place) {
+    return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void setText(HWND window, const std::string& utf8) { SetWindowTextW(window, wideText(utf8).c_str()); }
+
+bool hasText(const ElementSpec& element) {
+    return element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
+           element.kind == ElementKind::Button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper)
+    : beeper_(beeper), game_(designOfGame()) {
+    registerWindowClasses(instance, windowProcedure);
+    const std::wstring caption = wideText(WINDOW_CAPTION);
+    // The window procedure learns of this object from the creation data and
+    // sets window_ before CreateWindowExW returns.
+    CreateWindowExW(WINDOW_EXTENDED_STYLE, WINDOW_CLASS, caption.c_str(), WINDOW_STYLE, 0, 0, 0, 0, nullptr, nullptr,
+                    instance, this);
+    if (window_ == nullptr) return;
+    if (const UINT dpi = GetDpiForWindow(window_); dpi != 0) dpi_ = static_cast<int>(dpi);
+    timer_ = std::make_unique<ClockTimer>(window_);
+    cover_ = static_cast<HBITMAP>(LoadImageW(instance, COVER_BITMAP, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    buildElements();
+    layOut();
+    // The client area's place and size; the frame goes round it.
+    const RECT frame = frameAround(toRect(toPixels(CLIENT_AREA, dpi_)));
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    load();
+}
+
+MainWindow::~MainWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (cover_ != nullptr) DeleteObject(cover_);
+}
+
+void MainWindow::show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetFocus(cells_[0]);
+}
+
+bool MainWindow::preTranslateMessage(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    focusChain_.moveFocus(GetKeyState(VK_SHIFT) < 0);
+    // From the first Tab on, the buttons show which of them has the focus.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    return true;
+}
+
+LRESULT CALLBACK MainWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+    }
+    return self->handleMessage(window, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        HANDLE_MSG(window, WM_COMMAND, onCommand);
+        HANDLE_MSG(window, WM_TIMER, onTimer);
+        HANDLE_MSG(window, WM_CTLCOLORSTATIC, onControlColour);
+        HANDLE_MSG(window, WM_CTLCOLOREDIT, onControlColour);
+        HANDLE_MSG(window, WM_DRAWITEM, onDrawItem);
+        HANDLE_MSG(window, WM_ACTIVATE, onActivate);
+        HANDLE_MSG(window, WM_SETFOCUS, onSetFocus);
+        HANDLE_MSG(window, WM_DESTROY, onDestroy);
+        case WM_GETOBJECT:
+            // Assistive technology is looking at the window.
+            screenReaderNames_.give(window);
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_DPICHANGED:
+            return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void MainWindow::buildElements() {
+    for (const ElementSpec& element : windowElements()) {
+        const auto index = static_cast<std::size_t>(element.index);
+        // Answer squares come right after their cells in the table.
+        HWND parent = element.name == ANSWER_SQUARE ? cells_[index] : window_;
+        HWND created = createElementWindow(element, parent);
+        // The table is front first: each element goes behind its siblings made before it.
+        SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        elementWindows_.push_back(created);
+        if (element.name == BOARD_CELL) cells_[index] = created;
+        if (element.name == ANSWER_SQUARE) answerSquares_[index] = created;
+    }
+    swatch_ = elementWindow(window_, PALETTE_BOX, SWATCH_SLOT);
+    numberBox_ = elementWindow(window_, NUMBER_BOX);
+    missBox_ = elementWindow(window_, MISS_BOX);
+    timeBox_ = elementWindow(window_, TIME_BOX);
+    statusLabel_ = elementWindow(window_, STATUS_LABEL);
+
+    // Keys reach the buttons and text boxes in this order; the boxes come
+    // first, starting with board cell 0, which holds the focus at the start.
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        focusChain_.append(cells_[static_cast<std::size_t>(cell)]);
+        focusChain_.append(answerSquares_[static_cast<std::size_t>(cell)]);
+    }
+    for (int slot : PALETTE_BOX_SLOTS) focusChain_.append(elementWindow(window_, PALETTE_BOX, slot));
+    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
+                                  MISS_BOX, TIME_BOX, COVER_PICTURE}) {
+        focusChain_.append(elementWindow(window_, name));
+    }
+    lastFocus_ = cells_[0];
+}
+
+void MainWindow::layOut() {
+    auto fonts = std::make_unique<WindowFonts>(dpi_);
+    const auto elements = windowElements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        placeElement(elementWindows_[i], elements[i], dpi_);
+        if (hasText(elements[i])) {
+            SendMessageW(elementWindows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts->fontFor(elements[i].font)),
+                         FALSE);
+        }
+    }
+    if (cover_ != nullptr) {
+        BITMAP bitmap;
+        GetObjectW(cover_, sizeof bitmap, &bitmap);
+        setBoxImage(elementWindow(window_, COVER_PICTURE), cover_,
+                    {MulDiv(bitmap.bmWidth, dpi_, USER_DEFAULT_SCREEN_DPI),
+                     MulDiv(bitmap.bmHeight, dpi_, USER_DEFAULT_SCREEN_DPI)});
+    }
+    // The fonts of the former DPI go only now that no element uses them.
+    fonts_ = std::move(fonts);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+RECT MainWindow::frameAround(const RECT& clientArea) const {
+    RECT frame = clientArea;
+    AdjustWindowRectExForDpi(&frame, WINDOW_STYLE, FALSE, WINDOW_EXTENDED_STYLE, static_cast<UINT>(dpi_));
+    return frame;
+}
+
+void MainWindow::load() { showOutcome(game_.openClock()); }
+
+void MainWindow::onCommand(HWND, int id, HWND, UINT code) {
+    const ElementSpec* element = elementOfId(id);
+    if (element == nullptr) return;
+    if (element->kind == ElementKind::Box) {
+        if (code == BOX_PRESSED) boxPressed(id);
+        if (code == BOX_CLICKED) boxClicked(id);
+    } else if (element->kind == ElementKind::Button) {
+        // An owner-drawn button reports the second click of a quick double
+        // click as a double click; it is a click all the same.
+        if (code == BN_CLICKED || code == BN_DOUBLECLICKED) buttonClicked(id);
+    }
+}
+
+void MainWindow::boxPressed(int id) {
+    const ElementSpec& element = *elementOfId(id);
+    if (element.name == PALETTE_BOX) showOutcome(game_.pressPalette(element.index));
+}
+
+void MainWindow::boxClicked(int id) {
+    const ElementSpec& element = *elementOfId(id);
+    if (element.name == BOARD_CELL) showOutcome(game_.clickCell(element.index));
+    if (element.name == PALETTE_BOX) showOutcome(game_.clickPalette());
+}
+
+void MainWindow::buttonClicked(int id) {
+    const std::string_view name = elementOfId(id)->name;
+    if (name == SET_PUZZLE_BUTTON) showOutcome(game_.setPuzzle(numberBoxValue()));
+    if (name == ANSWER_BUTTON) showOutcome(game_.toggleAnswers());
+    if (name == STEP_UP_BUTTON) stepNumber(true);
+    if (name == STEP_DOWN_BUTTON) stepNumber(false);
+}
+
+void MainWindow::onTimer(HWND, UINT id) {
+    if (id == ClockTimer::ID) showOutcome(game_.tickClock());
+}
+
+HBRUSH MainWindow::onControlColour(HWND window, HDC dc, HWND control, int type) {
+    const ElementSpec* element = elementOfId(GetDlgCtrlID(control));
+    if (element == nullptr || !(element->kind == ElementKind::Label || element->kind == ElementKind::TextBox)) {
+        const UINT message = type == CTLCOLOR_EDIT ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+        return reinterpret_cast<HBRUSH>(
+            DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    }
+    const COLORREF background = colourRef(element->background);
+    SetTextColor(dc, colourRef(element->foreground));
+    SetBkColor(dc, background);
+    SetDCBrushColor(dc, background);
+    return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+}
+
+void MainWindow::onDrawItem(HWND, const DRAWITEMSTRUCT* item) {
+    const ElementSpec* element = elementOfId(static_cast<int>(item->CtlID));
+    if (element != nullptr && element->kind == ElementKind::Button) {
+        drawColouredButton(*item, colourRef(element->background), colourRef(element->foreground));
+    }
+}
+
+void MainWindow::onActivate(HWND window, UINT state, HWND, BOOL minimised) {
+    if (state == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused != nullptr && IsChild(window, focused)) lastFocus_ = focused;
+    } else if (!minimised && lastFocus_ != nullptr) {
+        SetFocus(lastFocus_);
+    }
+}
+
+void MainWindow::onSetFocus(HWND, HWND) {
+    if (lastFocus_ != nullptr) SetFocus(lastFocus_);
+}
+
+// Closing ends the program at once: nothing is asked and nothing is saved.
+void MainWindow::onDestroy(HWND) { PostQuitMessage(0); }
+
+LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    layOut();
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+void MainWindow::showOutcome(const Outcome& outcome) {
+    const FieldSet assigned = outcome.assigned;
+    if (assigned.contains(Field::CellColour)) showCellColours();
+    if (assigned.contains(Field::AnswerColour) || assigned.contains(Field::AnswerVisible)) showAnswers();
+    if (assigned.contains(Field::SwatchColour)) {
+        setBoxColour(swatch_, game_.swatchColour());
+        SetWindowTextW(swatch_, boxWindowText(*findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour()).c_str());
+    }
+    if (assigned.contains(Field::StatusText)) setText(statusLabel_, game_.statusText());
+    if (assigned.contains(Field::MissBoxText)) setText(missBox_, game_.missBoxText());
+    if (assigned.contains(Field::TimeBoxText)) setText(timeBox_, game_.timeBoxText());
+    // Only the clock's own start and stop reach the timer, so no other
+    // event re-arms a running one.
+    if (assigned.contains(Field::ClockPeriod)) timer_->setPeriod(game_.clock().clockPeriod());
+    for (int beep = 0; beep < outcome.beeps; ++beep) beeper_.beep();
+}
+
+void MainWindow::showCellColours() {
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        HWND box = cells_[static_cast<std::size_t>(cell)];
+        setBoxColour(box, game_.cellColour(cell));
+        SetWindowTextW(box, boxWindowText(*findElement(BOARD_CELL, cell), game_.cellColour(cell)).c_str());
+    }
+}
+
+void MainWindow::showAnswers() {
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        HWND square = answerSquares_[static_cast<std::size_t>(cell)];
+        setBoxColour(square, game_.answerColour(cell));
+        ShowWindow(square, game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+double MainWindow::numberBoxValue() const {
+    return numberFromBoxText(windowText(numberBox_)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+void MainWindow::stepNumber(bool up) {
+    const std::wstring text = windowText(numberBox_);
+    SetWindowTextW(numberBox_, (up ? boxTextSteppedUp(text) : boxTextSteppedDown(text)).c_str());
+}
+
+}  // namespace kuorina

@@ -1,0 +1,100 @@
+// The game's one window on Windows: builds its elements from the layout,
+// owns the game, and turns each event into one game operation.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "board.h"
+#include "clock_timer.h"
+#include "focus_chain.h"
+#include "fonts.h"
+#include "outcome.h"
+#include "puzzle_game.h"
+#include "screen_reader_names.h"
+
+namespace kuorina {
+
+class Beeper;
+
+class MainWindow {
+public:
+    // Creates the window with every element at its design values and runs
+    // the window's load, so the clock is stopped before the window first
+    // shows. `instance` holds the cover picture's bitmap.
+    MainWindow(HINSTANCE instance, Beeper& beeper);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND handle() const { return window_; }
+    const PuzzleGame& game() const { return game_; }
+    const ClockTimer& timer() const { return *timer_; }
+    int dpi() const { return dpi_; }
+
+    // Shows the window with the focus on board cell 0.
+    void show(int showCommand);
+
+    // Handles the keys that belong to the window rather than to the focused
+    // element (Tab and Shift+Tab); true when it took the message. The
+    // message loop offers every message here before dispatching it.
+    bool preTranslateMessage(const MSG& message);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void onCommand(HWND window, int id, HWND control, UINT code);
+    void onTimer(HWND window, UINT id);
+    HBRUSH onControlColour(HWND window, HDC dc, HWND control, int type);
+    void onDrawItem(HWND window, const DRAWITEMSTRUCT* item);
+    void onActivate(HWND window, UINT state, HWND other, BOOL minimised);
+    void onSetFocus(HWND window, HWND previous);
+    void onDestroy(HWND window);
+    LRESULT onDpiChanged(HWND window, int dpi, const RECT& suggested);
+
+    void buildElements();
+    void load();
+    // Places every element and gives it its font at the window's DPI.
+    void layOut();
+    RECT frameAround(const RECT& clientArea) const;
+
+    void boxPressed(int id);
+    void boxClicked(int id);
+    void buttonClicked(int id);
+
+    // Writes every field the operation assigned into its element, hands a
+    // new clock period to the timer and sounds the beeps.
+    void showOutcome(const Outcome& outcome);
+    void showCellColours();
+    void showAnswers();
+
+    // The number box's text read afresh; a text that is no number names no puzzle.
+    double numberBoxValue() const;
+    void stepNumber(bool up);
+
+    Beeper& beeper_;
+    PuzzleGame game_;
+    HWND window_ = nullptr;
+    int dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::unique_ptr<WindowFonts> fonts_;
+    std::unique_ptr<ClockTimer> timer_;
+    HBITMAP cover_ = nullptr;
+    FocusChain focusChain_;
+    ScreenReaderNames screenReaderNames_;
+    HWND lastFocus_ = nullptr;  // regains the focus when the window is activated again
+
+    std::vector<HWND> elementWindows_;  // in the order of windowElements()
+    std::array<HWND, CELL_COUNT> cells_{};
+    std::array<HWND, CELL_COUNT> answerSquares_{};
+    HWND swatch_ = nullptr;
+    HWND numberBox_ = nullptr;
+    HWND missBox_ = nullptr;
+    HWND timeBox_ = nullptr;
+    HWND statusLabel_ = nullptr;
+};
+
+}  // namespace kuorina

@@ -1,0 +1,47 @@
+// Dynamic annotation: the system's accessibility layer reports the name set
+// here instead of the one it would derive from the control.
+#include "screen_reader_names.h"
+
+#include <initguid.h>
+// After initguid.h, so that the class and property ids are defined here.
+#include <oleacc.h>
+
+#include "accessible_names.h"
+#include "element_windows.h"
+#include "wide_text.h"
+#include "window_layout.h"
+
+namespace kuorina {
+
+ScreenReaderNames::~ScreenReaderNames() {
+    if (services_ != nullptr) {
+        MSAAPROPID name = PROPID_ACC_NAME;
+        for (HWND window : named_) services_->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+        services_->Release();
+    }
+    if (comStarted_) CoUninitialize();
+}
+
+void ScreenReaderNames::give(HWND form) {
+    if (given_) return;
+    given_ = true;
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    comStarted_ = SUCCEEDED(started);
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services_)))) {
+        services_ = nullptr;
+        return;
+    }
+    for (const ElementSpec& element : windowElements()) {
+        if (element.kind != ElementKind::Button && element.kind != ElementKind::TextBox) continue;
+        const auto description = accessibleDescriptionOf(element);
+        HWND window = elementWindow(form, element.name, element.index);
+        if (!description || window == nullptr) continue;
+        const std::wstring name = wideText(description->name);
+        if (SUCCEEDED(services_->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, name.c_str()))) {
+            named_.push_back(window);
+        }
+    }
+}
+
+}  // namespace kuorina
