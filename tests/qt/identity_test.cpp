@@ -195,11 +195,3 @@ TEST(EventSoundBeeper, PlaysAFewOfTheBeepsQueuedDuringAStallAndClosesTheSound) {
 
 }  // namespace
 }  // namespace kuorina
-
-int main(int argc, char* argv[]) {
-    // Also when CTest lists the cases, which it does without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

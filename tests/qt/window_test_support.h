@@ -5,15 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "beeper.h"
+#include "counting_beeper.h"
 
 namespace kuorina::testing {
-
-class CountingBeeper : public Beeper {
-public:
-    void beep() override { ++count; }
-    int count = 0;
-};
 
 // The front-most element at a point of the window's client area.
 inline QWidget* frontAt(QWidget& window, QPoint point) { return window.childAt(point); }

@@ -26,6 +26,7 @@
 #include "puzzle_catalogue.h"
 #include "system_colour.h"
 #include "window_layout.h"
+#include "monkey_settings.h"
 #include "window_test_support.h"
 
 using namespace kuorina;
@@ -39,16 +40,6 @@ namespace {
 
 constexpr std::uint32_t DEFAULT_SEED = 0x6d6f6e6b;
 
-// KUORINA_MONKEY_SEED and KUORINA_MONKEY_EVENTS replay or lengthen a run.
-std::uint32_t seedToUse() {
-    const char* text = std::getenv("KUORINA_MONKEY_SEED");
-    return text != nullptr ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 0)) : DEFAULT_SEED;
-}
-
-int eventsToSend() {
-    const char* text = std::getenv("KUORINA_MONKEY_EVENTS");
-    return text != nullptr ? std::atoi(text) : MONKEY_EVENTS;
-}
 
 // Texts for the boxes: plain numbers and words, and what a Japanese input
 // method commits (full-width digits, signs and points, kana, odd Unicode).
@@ -279,8 +270,8 @@ protected:
 };
 
 TEST_F(WindowMonkeyTest, RandomEventsKeepTheWindowTrueToTheGame) {
-    const std::uint32_t seed = seedToUse();
-    const int events = eventsToSend();
+    const std::uint32_t seed = kuorina::testing::monkeySeed(DEFAULT_SEED);
+    const int events = kuorina::testing::monkeyEvents(MONKEY_EVENTS);
     std::printf("monkey seed 0x%x, %d events (KUORINA_MONKEY_SEED and KUORINA_MONKEY_EVENTS change them)\n",
                 static_cast<unsigned>(seed), events);
     std::fflush(stdout);

@@ -11,18 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "beeper.h"
+#include "counting_beeper.h"
 #include "element_windows.h"
 #include "main_window.h"
 #include "wide_text.h"
 
 namespace kuorina::testing {
-
-class CountingBeeper : public Beeper {
-public:
-    void beep() override { ++count; }
-    int count = 0;
-};
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -1,5 +1,5 @@
 // MessageBeep plays asynchronously, so a click asking for two beeps returns at once.
-#include "beeper.h"
+#include "system_beeper.h"
 
 #include <windows.h>
 

@@ -1,4 +1,5 @@
-// The system beep, behind an interface so tests can count beeps in silence.
+// The system beep as every window sounds it, behind an interface so that
+// tests can count beeps in silence. Each front end has its platform's.
 #pragma once
 
 namespace kuorina {
