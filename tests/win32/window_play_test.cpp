@@ -90,13 +90,13 @@ TEST_F(WindowPlayTest, APaletteClickTurnsTheSwatch) {
     EXPECT_EQ(pixelAt(form(), centreOf(swatch, form())), colourRef(PALETTE[4]));
 }
 
-TEST_F(WindowPlayTest, ARightClickPaintsTheCellAndAWrongOneIsAMiss) {
+TEST_F(WindowPlayTest, AClickWithTheAnswersColourPaintsTheCellAndAnyOtherIsAMiss) {
     setPuzzle(L"2");
     const std::vector<int> empty = emptyCells();
-    const int right = empty[0];
-    fill(right);
-    EXPECT_EQ(cellPixel(right), colourRef(game().answerColour(right)));
-    EXPECT_EQ(boxColour(element(BOARD_CELL, right)), game().answerColour(right));
+    const int answered = empty[0];
+    fill(answered);
+    EXPECT_EQ(cellPixel(answered), colourRef(game().answerColour(answered)));
+    EXPECT_EQ(boxColour(element(BOARD_CELL, answered)), game().answerColour(answered));
     EXPECT_EQ(beeper.count, 0);
     EXPECT_EQ(text(MISS_BOX), "0");
 
