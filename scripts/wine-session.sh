@@ -30,7 +30,9 @@ _start_xvfb_on() {
     local n=$1 ready
     [ -e "/tmp/.X$n-lock" ] && return 1
     ready=$(mktemp)
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 3>"$ready" >/dev/null 2>&1 &
+    # -noreset: the server keeps its state between one program's last
+    # connection and the next program's first, as a desktop's does.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     _wine_session_xvfb=$!
     for _ in $(seq 100); do
         if [ -s "$ready" ]; then

@@ -96,12 +96,19 @@ class Desktop:
         os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
         ready_read, ready_write = os.pipe()
         # -displayfd: the server takes the first free display and says which.
+        # -noreset: a server that resets when its last client leaves says its
+        # display again, into a pipe that nobody reads any more.
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=[ready_write], stderr=subprocess.DEVNULL,
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=[ready_write], stderr=subprocess.DEVNULL,
                                      preexec_fn=end_with_the_test)
         os.close(ready_write)
-        display = os.read(ready_read, 64).decode().strip()
+        # Read to the end: the server writes the number and its newline
+        # apart, and ends with a fatal error if the pipe closes between them.
+        said = b""
+        while chunk := os.read(ready_read, 64):
+            said += chunk
         os.close(ready_read)
+        display = said.decode().strip()
         if not display:
             fail("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + display
