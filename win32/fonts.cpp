@@ -36,7 +36,7 @@ WindowFonts::~WindowFonts() {
 
 HFONT WindowFonts::fontFor(const FontSpec& font) {
     for (const MadeFont& made : made_) {
-        if (sameFont(made.spec, font)) return made.font;
+        if (sameFont(made.asked, font)) return made.font;
     }
     HFONT created = font.pixelSize == 0 ? createMessageFont(dpi_) : createDesignFont(font, dpi_);
     made_.push_back({font, created});

@@ -28,7 +28,7 @@ public:
 
 private:
     struct MadeFont {
-        FontSpec spec;
+        FontSpec asked;
         HFONT font;
     };
 

@@ -38,17 +38,17 @@ HBRUSH brushOf(COLORREF colour) {
     return at->second;
 }
 
-HFONT fontOf(const kuorina::FontSpec& spec) {
+HFONT fontOf(const kuorina::FontSpec& font) {
     static std::map<std::tuple<int, bool, bool>, HFONT> fonts;
-    auto [at, added] = fonts.try_emplace(std::tuple{spec.pixelSize, spec.bold, spec.italic}, nullptr);
+    auto [at, added] = fonts.try_emplace(std::tuple{font.pixelSize, font.bold, font.italic}, nullptr);
     if (!added) return at->second;
-    if (spec.pixelSize == 0) {
+    if (font.pixelSize == 0) {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
         SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
         at->second = CreateFontIndirectW(&metrics.lfMessageFont);
     } else {
-        at->second = CreateFontW(-spec.pixelSize, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, FALSE, FALSE,
+        at->second = CreateFontW(-font.pixelSize, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
                                  SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                  DEFAULT_PITCH, L"ＭＳ Ｐゴシック");
     }

@@ -113,16 +113,16 @@ TEST_F(WindowLayoutTest, HasItsCaptionFrameAndClientArea) {
 
 TEST_F(WindowLayoutTest, EveryElementIsTheKindAndAtThePlaceTheTableGives) {
     expectLaidOutAt(form(), USER_DEFAULT_SCREEN_DPI);
-    for (const ElementSpec& spec : windowElements()) {
-        SCOPED_TRACE(nameOf(spec));
-        HWND window = elementWindow(form(), spec.name, spec.index);
+    for (const ElementSpec& laidOut : windowElements()) {
+        SCOPED_TRACE(nameOf(laidOut));
+        HWND window = elementWindow(form(), laidOut.name, laidOut.index);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(lstrcmpiW(classOf(window).c_str(), classOfKind(spec.kind)), 0);
+        EXPECT_EQ(lstrcmpiW(classOf(window).c_str(), classOfKind(laidOut.kind)), 0);
         EXPECT_TRUE(IsWindowVisible(window));
         EXPECT_TRUE(IsWindowEnabled(window));
         // Siblings clip each other, so the one in front is the one drawn.
         EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPSIBLINGS);
-        HWND parent = spec.name == ANSWER_SQUARE ? element(BOARD_CELL, spec.index) : form();
+        HWND parent = laidOut.name == ANSWER_SQUARE ? element(BOARD_CELL, laidOut.index) : form();
         EXPECT_EQ(GetParent(window), parent);
     }
 }
@@ -187,11 +187,11 @@ TEST_F(WindowLayoutTest, OpensWithTheDesignValues) {
     EXPECT_EQ(utf8TextOf(element("Label4")), "お手つき回数　　　　回");
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         SCOPED_TRACE(cell);
-        const ElementSpec& spec = *findElement(BOARD_CELL, cell);
-        EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), spec.background);
+        const ElementSpec& laidOut = *findElement(BOARD_CELL, cell);
+        EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), laidOut.background);
         EXPECT_TRUE(IsWindowVisible(element(ANSWER_SQUARE, cell)));
         // Just inside the border, outside the answer square.
-        EXPECT_EQ(pixelAt(form(), pointOf(element(BOARD_CELL, cell), form(), 4, 4)), colourRef(spec.background));
+        EXPECT_EQ(pixelAt(form(), pointOf(element(BOARD_CELL, cell), form(), 4, 4)), colourRef(laidOut.background));
         EXPECT_EQ(pixelAt(form(), centreOf(element(ANSWER_SQUARE, cell), form())),
                   colourRef(findElement(ANSWER_SQUARE, cell)->background));
     }

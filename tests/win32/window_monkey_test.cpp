@@ -276,7 +276,7 @@ TEST_F(WindowMonkeyTest, RandomEventsKeepTheWindowTrueToTheGame) {
                 static_cast<unsigned>(seed), events);
     std::fflush(stdout);
     random_.seed(seed);
-    for (const ElementSpec& spec : windowElements()) targets_.push_back(element(spec.name, spec.index));
+    for (const ElementSpec& laidOut : windowElements()) targets_.push_back(element(laidOut.name, laidOut.index));
     ASSERT_TRUE(SetWindowSubclass(form(), watchSetPuzzle, 1, reinterpret_cast<DWORD_PTR>(this)));
     watcher_.emplace(game(), designOfGame());
     ASSERT_EQ(invariants::brokenInvariant(game()), std::nullopt);
