@@ -8,28 +8,16 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 
+#include "fonts.h"
+#include "system_colour.h"
+#include "wide_text.h"
 #include "window_layout.h"
 
 namespace {
 
-using kuorina::ColourValue;
 using kuorina::ElementKind;
 using kuorina::ElementSpec;
-
-std::wstring wide(std::string_view utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
-}
-
-// A system colour value carries the system colour's index in its low byte.
-COLORREF colourOf(ColourValue colour) {
-    if (colour.value & 0x80000000u) return GetSysColor(static_cast<int>(colour.value & 0xFFu));
-    return RGB(colour.red(), colour.green(), colour.blue());
-}
 
 HBRUSH brushOf(COLORREF colour) {
     static std::map<COLORREF, HBRUSH> brushes;
@@ -38,21 +26,10 @@ HBRUSH brushOf(COLORREF colour) {
     return at->second;
 }
 
+// The game's own fonts at the layout's DPI, as the game makes them.
 HFONT fontOf(const kuorina::FontSpec& font) {
-    static std::map<std::tuple<int, bool, bool>, HFONT> fonts;
-    auto [at, added] = fonts.try_emplace(std::tuple{font.pixelSize, font.bold, font.italic}, nullptr);
-    if (!added) return at->second;
-    if (font.pixelSize == 0) {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-        at->second = CreateFontIndirectW(&metrics.lfMessageFont);
-    } else {
-        at->second = CreateFontW(-font.pixelSize, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                                 SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH, L"ＭＳ Ｐゴシック");
-    }
-    return at->second;
+    static kuorina::WindowFonts fonts(kuorina::DESIGN_DPI);
+    return fonts.fontFor(font);
 }
 
 HWND createElement(const ElementSpec& element, HWND parent) {
@@ -79,7 +56,7 @@ HWND createElement(const ElementSpec& element, HWND parent) {
         break;
     }
     const kuorina::PixelRect place = kuorina::toPixels(element.place);
-    HWND control = CreateWindowExW(extended, windowClass, wide(element.text).c_str(), style, place.left, place.top,
+    HWND control = CreateWindowExW(extended, windowClass, kuorina::wideText(element.text).c_str(), style, place.left, place.top,
                                    place.width, place.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&element));
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(element.font)), FALSE);
@@ -90,8 +67,8 @@ HWND createElement(const ElementSpec& element, HWND parent) {
 LRESULT colourControl(HWND control, HDC context) {
     const auto* element = reinterpret_cast<const ElementSpec*>(GetWindowLongPtrW(control, GWLP_USERDATA));
     if (element == nullptr) return 0;
-    const COLORREF background = colourOf(element->background);
-    SetTextColor(context, colourOf(element->foreground));
+    const COLORREF background = kuorina::colourRef(element->background);
+    SetTextColor(context, kuorina::colourRef(element->foreground));
     SetBkColor(context, background);
     return reinterpret_cast<LRESULT>(brushOf(background));
 }
@@ -129,7 +106,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const kuorina::PixelRect client = kuorina::toPixels(kuorina::CLIENT_AREA);
     RECT frame{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, wide(kuorina::WINDOW_CAPTION).c_str(),
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, kuorina::wideText(kuorina::WINDOW_CAPTION).c_str(),
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, frame.left, frame.top,
                                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
                                   nullptr);
