@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLabel>
 
 #include "accessible_names.h"
@@ -52,11 +53,13 @@ void describeForAssistiveTechnology(QWidget& window) {
     }();
     (void)installed;
 
+    // One walk of the widget tree, not one search of it for each element.
+    QHash<QString, QWidget*> widgets;
+    for (QWidget* widget : window.findChildren<QWidget*>()) widgets.insert(widget->objectName(), widget);
     for (const ElementSpec& element : windowElements()) {
         const std::optional<AccessibleDescription> description = accessibleDescriptionOf(element);
         if (!description) continue;
-        QWidget* widget = window.findChild<QWidget*>(elementObjectName(element.name, element.index));
-        if (widget != nullptr) describe(*widget, *description);
+        if (QWidget* widget = widgets.value(elementObjectName(element.name, element.index))) describe(*widget, *description);
     }
 }
 
