@@ -29,6 +29,10 @@ Outcome GameClock::restartClock() {
 }
 
 Outcome GameClock::tickClock() {
+    // A timer may deliver a tick it had already queued when the clock
+    // stopped (after the tenth miss, or a success); a stopped clock counts
+    // nothing, so the time shown stays the time the game ended at.
+    if (!running()) return {};
     // 32767 s is past nine hours; the count stays there rather than wrap
     // round to a negative time.
     if (elapsedSeconds_ < std::numeric_limits<std::int16_t>::max()) ++elapsedSeconds_;

@@ -26,7 +26,7 @@ public:
 
     Outcome openClock();     // stopped at -1, as before any puzzle
     Outcome restartClock();  // running from 0
-    Outcome tickClock();     // one second more; holds at the count's limit
+    Outcome tickClock();     // one second more while running; holds at the count's limit
     Outcome stopClock();
     Outcome rebuildTimeText();
     Outcome showTimeText();

@@ -54,6 +54,24 @@ TEST(GameClock, StopKeepsTheCountAndBothTexts) {
     EXPECT_EQ(clock.timeBoxText(), " 0: 1: 5");
 }
 
+TEST(GameClock, ATickOnAStoppedClockChangesNothing) {
+    GameClock clock;
+    (void)clock.openClock();
+    EXPECT_EQ(clock.tickClock(), Outcome{});
+    EXPECT_EQ(clock.elapsedSeconds(), -1);
+    EXPECT_EQ(clock.timeBoxText(), "-1:-1:-1");
+
+    (void)clock.restartClock();
+    (void)clock.tickClock();
+    (void)clock.stopClock();
+    (void)clock.clearTimeBox();
+    // A tick the timer had queued before it was stopped.
+    EXPECT_EQ(clock.tickClock(), Outcome{});
+    EXPECT_EQ(clock.elapsedSeconds(), 1);
+    EXPECT_EQ(clock.timeText(), " 0: 0: 1");
+    EXPECT_EQ(clock.timeBoxText(), "");
+}
+
 TEST(GameClock, RebuildIsNotShownUntilShowAndClearEmptiesTheBox) {
     GameClock clock;
     (void)clock.restartClock();

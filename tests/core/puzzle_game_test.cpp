@@ -73,8 +73,9 @@ TEST_F(PuzzleGameTest, ReportsOfTheSimpleOperations) {
         Outcome expected;
     };
     const Case cases[] = {
-        {"openClock", [](PuzzleGame& g) { return g.openClock(); }, {Field::ClockPeriod | Field::TimeBoxText, 0}},
         {"tickClock", [](PuzzleGame& g) { return g.tickClock(); }, {Field::TimeBoxText, 0}},
+        {"openClock", [](PuzzleGame& g) { return g.openClock(); }, {Field::ClockPeriod | Field::TimeBoxText, 0}},
+        {"tickClock after the load", [](PuzzleGame& g) { return g.tickClock(); }, {}},
         {"pressPalette(2)", [](PuzzleGame& g) { return g.pressPalette(2); }, {}},
         {"pressPalette(9)", [](PuzzleGame& g) { return g.pressPalette(9); }, {}},
         {"pressPalette(7)", [](PuzzleGame& g) { return g.pressPalette(7); }, {}},
