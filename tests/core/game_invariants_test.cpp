@@ -98,6 +98,56 @@ const Fault FAULTS[] = {
     {"PuzzleFlagWithoutASetUp", [](CheckedStep& c) { c.history.puzzleSet = false; }},
 };
 
+// A game set up and played on, as a window leaves it, for the rules that
+// need more than one placement.
+class GameInvariantsAfterPlay : public testing::Test {
+protected:
+    GameInvariantsAfterPlay() {
+        (void)game.openClock();
+        (void)game.setPuzzle(1);
+    }
+
+    std::optional<std::string> brokenBy(const Step& step, const invariants::StepReport& report) {
+        return invariants::brokenStepRule(before, snapshot(game), step, report);
+    }
+
+    PuzzleGame game{legendDesign()};
+    GameSnapshot before;
+};
+
+TEST_F(GameInvariantsAfterPlay, CatchATickCountedOnAStoppedClock) {
+    for (int miss = 0; miss < MISS_LIMIT; ++miss) (void)game.clickCell(0);  // no colour chosen: all misses
+    before = snapshot(game);
+    ASSERT_EQ(before.clockPeriod, 0);
+    EXPECT_EQ(brokenBy({Operation::TickClock}, game.tickClock()), std::nullopt);
+
+    GameSnapshot counted = before;
+    counted.elapsedSeconds = before.elapsedSeconds + 1;
+    EXPECT_NE(invariants::brokenStepRule(before, counted, {Operation::TickClock}, Outcome{Field::TimeBoxText}),
+              std::nullopt);
+}
+
+TEST_F(GameInvariantsAfterPlay, CountTheBeepsOfAWindowEventExactly) {
+    (void)fillAllBut(game, 0);
+    (void)choose(game, RED);
+    before = snapshot(game);
+    // A click on the solved board: the miss and the repeated success.
+    ASSERT_EQ(game.clickCell(3).beeps, 2);
+    EXPECT_EQ(brokenBy({Operation::WindowEvent}, invariants::StepReport::beepsOnly(2)), std::nullopt);
+    EXPECT_NE(brokenBy({Operation::WindowEvent}, invariants::StepReport::beepsOnly(1)), std::nullopt);
+    EXPECT_NE(brokenBy({Operation::WindowEvent}, invariants::StepReport::beepsOnly(0)), std::nullopt);
+}
+
+TEST_F(GameInvariantsAfterPlay, CountTheBeepOfTheLastPlacementExactly) {
+    (void)fillAllBut(game, 1);
+    const int last = emptyCells(game).front();
+    (void)choose(game, slotOf(game.answerColour(last)));
+    before = snapshot(game);
+    ASSERT_EQ(game.clickCell(last).beeps, 1);
+    EXPECT_EQ(brokenBy({Operation::WindowEvent}, invariants::StepReport::beepsOnly(1)), std::nullopt);
+    EXPECT_NE(brokenBy({Operation::WindowEvent}, invariants::StepReport::beepsOnly(0)), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, GameInvariantsFault, testing::ValuesIn(FAULTS),
                          [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 

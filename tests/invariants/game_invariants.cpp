@@ -254,9 +254,13 @@ Broken badClockStep(const GameSnapshot& before, const GameSnapshot& after, const
     const Operation op = step.operation;
     const bool event = op == Operation::WindowEvent;
     const bool setUp = op == Operation::SetPuzzle;
-    if (op == Operation::TickClock &&
-        after.elapsedSeconds != std::min(before.elapsedSeconds + step.ticks, LONGEST_COUNT)) {
-        return "the ticks did not count one second each";
+    if (op == Operation::TickClock) {
+        // A tick queued before the clock stopped counts nothing.
+        if (before.clockPeriod == 0 && after != before) return "a tick changed the game while the clock was stopped";
+        if (before.clockPeriod != 0 &&
+            after.elapsedSeconds != std::min(before.elapsedSeconds + step.ticks, LONGEST_COUNT)) {
+            return "the ticks did not count one second each";
+        }
     }
     if (!setUp && !event && op != Operation::TickClock && op != Operation::OpenClock &&
         after.elapsedSeconds != before.elapsedSeconds) {
@@ -306,6 +310,25 @@ Broken badAnswers(const GameSnapshot& before, const GameSnapshot& after, const S
     return std::nullopt;
 }
 
+// A window event that made a miss or filled the last empty cell ran a cell
+// click to its end, so its beeps are known exactly: one for the miss and
+// one for the success step. Any other event may have clicked a full board
+// after the tenth miss (the success step alone) or clicked nothing.
+Broken badEventBeeps(const GameSnapshot& before, const GameSnapshot& after, int beeps) {
+    const bool missed = after.missCount == before.missCount + 1;
+    const bool filledLast = after.hasPuzzle && std::ranges::count(before.cellColour, EMPTY_COLOUR) > 0 &&
+                            std::ranges::count(after.cellColour, EMPTY_COLOUR) == 0;
+    const int success = solvedBoard(after) ? 1 : 0;
+    if (missed || filledLast) {
+        if (beeps != (missed ? 1 : 0) + success) {
+            return "a click beeped " + std::to_string(beeps) + " times, not once for a miss and once for a success";
+        }
+        return std::nullopt;
+    }
+    if (beeps > success) return "an event beeped more than for a miss and a success";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> brokenStepRule(const GameSnapshot& before, const GameSnapshot& after, const Step& step,
@@ -336,9 +359,7 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
     if (Broken broken = badAnswers(before, after, step)) return broken;
     if (Broken broken = badPlacement(before, after, step, report.beeps)) return broken;
     if (click) return badClickEnd(before, after, report.beeps);
-    if (event && report.beeps > (after.missCount != before.missCount) + solvedBoard(after)) {
-        return "an event beeped more than for a miss and a success";
-    }
+    if (event) return badEventBeeps(before, after, report.beeps);
     return std::nullopt;
 }
 
