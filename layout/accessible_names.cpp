@@ -33,6 +33,18 @@ constexpr std::array<NamedElement, 8> NAMED_ELEMENTS{{
 // By palette slot.
 constexpr std::array<std::string_view, PALETTE_SIZE> COLOUR_NAMES{"赤", "青", "黄", "緑", "水色"};
 
+// The grid bars by array: what each group of lines draws on the board.
+constexpr std::array<NamedElement, 8> BAR_NAMES{{
+    {"Picture5", "盤の外枠", AccessibleRole::Separator},
+    {"Picture6", "盤の外枠", AccessibleRole::Separator},
+    {"Picture7", "中央の＋の枠", AccessibleRole::Separator},
+    {"Picture8", "中央の＋の枠", AccessibleRole::Separator},
+    {"Picture9", "盤の区切り線", AccessibleRole::Separator},
+    {"Picture10", "盤の区切り線", AccessibleRole::Separator},
+    {"Picture12", "盤の区切り線", AccessibleRole::Separator},
+    {"Picture14", "盤の区切り線", AccessibleRole::Separator},
+}};
+
 }  // namespace
 
 std::string cellName(int cell) {
@@ -55,6 +67,12 @@ std::string swatchColourDescription(ColourValue colour) {
     return name.empty() ? "未選択" : std::string(name);
 }
 
+std::string shownColourDescription(const ElementSpec& box, ColourValue shown) {
+    if (box.name == BOARD_CELL) return cellColourDescription(shown);
+    if (box.name == PALETTE_BOX && box.index == SWATCH_SLOT) return swatchColourDescription(shown);
+    return {};
+}
+
 std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& element) {
     if (element.name == BOARD_CELL) return AccessibleDescription{cellName(element.index), AccessibleRole::Cell};
     if (element.name == ANSWER_SQUARE) {
@@ -65,11 +83,17 @@ std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& 
         return AccessibleDescription{"使用する色：" + std::string(colourName(element.background)),
                                      AccessibleRole::Button};
     }
-    for (const NamedElement& named : NAMED_ELEMENTS) {
-        if (element.name == named.element) return AccessibleDescription{std::string(named.name), named.role};
+    if (element.name == STATUS_LABEL) return AccessibleDescription{{}, AccessibleRole::Status};
+    for (const auto& table : {NAMED_ELEMENTS, BAR_NAMES}) {
+        for (const NamedElement& named : table) {
+            if (element.name == named.element) return AccessibleDescription{std::string(named.name), named.role};
+        }
     }
-    if (element.kind == ElementKind::Box) return AccessibleDescription{{}, AccessibleRole::Separator};
     return std::nullopt;
+}
+
+bool offersClickAction(const ElementSpec& element) {
+    return element.name == BOARD_CELL || element.name == PALETTE_BOX;
 }
 
 }  // namespace kuorina

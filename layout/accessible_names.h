@@ -20,6 +20,7 @@ enum class AccessibleRole {
     EditableText,
     PushButton,
     StaticText,
+    Status,      // the status label: a polite live region whose text is the game's message
 };
 
 struct AccessibleDescription {
@@ -28,8 +29,16 @@ struct AccessibleDescription {
 };
 
 // The name and role of an element of the window; none for a label, whose
-// caption is its name already.
+// caption is its name already. The status label has its role and no name of
+// its own: its name is the message it shows.
 std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& element);
+
+// Whether assistive technology may click the element as a mouse would
+// (board cells, palette boxes and the swatch): its one default action, which
+// does what a press and release of the primary button there do.
+bool offersClickAction(const ElementSpec& element);
+// The name of that action, as a screen reader lists it.
+inline constexpr std::string_view CLICK_ACTION_NAME = "クリック";
 
 // "1行1列のマス" for cell 0, counted from 1 as the player counts.
 std::string cellName(int cell);
@@ -37,6 +46,10 @@ std::string cellName(int cell);
 // The player-facing name of a palette colour ("赤", "青", "黄", "緑", "水色"),
 // or an empty text for any other colour.
 std::string_view colourName(ColourValue colour);
+
+// What a box now shows, as its description: a board cell's or the swatch's
+// colour (below); empty for every other element.
+std::string shownColourDescription(const ElementSpec& box, ColourValue shown);
 
 // What a board cell now shows: "空き" when empty, else its colour's name.
 std::string cellColourDescription(ColourValue colour);

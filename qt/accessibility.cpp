@@ -32,7 +32,8 @@ std::optional<QAccessible::Role> boxRole(AccessibleRole role) {
         case AccessibleRole::Separator: return QAccessible::Separator;
         case AccessibleRole::EditableText:
         case AccessibleRole::PushButton:
-        case AccessibleRole::StaticText: break;
+        case AccessibleRole::StaticText:
+        case AccessibleRole::Status: break;
     }
     return std::nullopt;
 }
@@ -71,12 +72,9 @@ void showStatus(QLabel& label, const QString& message) {
     label.setText(message);
 }
 
-void describeCell(QWidget& cell, ColourValue colour) {
-    cell.setAccessibleDescription(QString::fromStdString(cellColourDescription(colour)));
-}
-
-void describeSwatch(QWidget& swatch, ColourValue colour) {
-    swatch.setAccessibleDescription(QString::fromStdString(swatchColourDescription(colour)));
+void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour) {
+    const std::string description = shownColourDescription(element, colour);
+    if (!description.empty()) box.setAccessibleDescription(QString::fromStdString(description));
 }
 
 }  // namespace kuorina

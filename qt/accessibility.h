@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "colour.h"
+#include "element_spec.h"
 
 class QLabel;
 
@@ -19,7 +20,7 @@ void describeForAssistiveTechnology(QWidget& window);
 // same message written again.
 void showStatus(QLabel& label, const QString& message);
 
-void describeCell(QWidget& cell, ColourValue colour);
-void describeSwatch(QWidget& swatch, ColourValue colour);
+// Tells assistive technology the colour a board cell or the swatch now shows.
+void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour);
 
 }  // namespace kuorina

@@ -18,20 +18,24 @@ const QStringList& substituteFaces() {
 // every character of the window's fixed texts.
 bool japaneseFaceInstalled() {
     static const bool installed = [] {
-        QFont font(QString::fromUtf8(DESIGN_FACE));
+        QFont font(designFaceName());
         font.setStyleStrategy(QFont::NoFontMerging);
         const QString family = QFontInfo(font).family();
-        return family == QString::fromUtf8(DESIGN_FACE) || substituteFaces().contains(family);
+        return family == designFaceName() || substituteFaces().contains(family);
     }();
     return installed;
 }
 
 }  // namespace
 
-void installFontSubstitutes() { QFont::insertSubstitutions(QString::fromUtf8(DESIGN_FACE), substituteFaces()); }
+QString designFaceName() {
+    return QString::fromUtf8(DESIGN_FACE.data(), static_cast<qsizetype>(DESIGN_FACE.size()));
+}
+
+void installFontSubstitutes() { QFont::insertSubstitutions(designFaceName(), substituteFaces()); }
 
 QFont designFont(int pixelSize, bool bold, bool italic) {
-    QFont font(QString::fromUtf8(DESIGN_FACE));
+    QFont font(designFaceName());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

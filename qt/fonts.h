@@ -3,10 +3,13 @@
 
 #include <QFont>
 
+#include "design_face.h"
+
 namespace kuorina {
 
-// The design's face; on systems without it the substitutes below are used.
-inline constexpr char DESIGN_FACE[] = "ＭＳ Ｐゴシック";
+// The design face's name (design_face.h) as Qt takes it; on systems without
+// the face, the substitutes below are used.
+QString designFaceName();
 
 // Must run before the first widget exists: the substitutes decide every
 // label's glyph widths, and the fixed layout was drawn for the design face's.

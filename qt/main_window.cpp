@@ -10,8 +10,10 @@
 #include "beeper.h"
 #include "box_widget.h"
 #include "element_factory.h"
+#include "focus_order.h"
 #include "number_box.h"
 #include "qt_colour.h"
+#include "shown_fields.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -31,9 +33,9 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     // What the opening cells and swatch show, before any operation writes
     // them: the swatch says it holds no colour yet.
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        describeCell(*cells_[static_cast<std::size_t>(cell)], game_.cellColour(cell));
+        describeColour(*cells_[static_cast<std::size_t>(cell)], *findElement(BOARD_CELL, cell), game_.cellColour(cell));
     }
-    describeSwatch(*swatch_, game_.swatchColour());
+    describeColour(*swatch_, *findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour());
     wireEvents();
     load();
 }
@@ -47,9 +49,9 @@ void MainWindow::buildElements() {
     }
     swatch_ = element<BoxWidget>(this, PALETTE_BOX, SWATCH_SLOT);
     numberBox_ = element<QLineEdit>(this, NUMBER_BOX);
-    missBox_ = element<QLineEdit>(this, MISS_BOX);
-    timeBox_ = element<QLineEdit>(this, TIME_BOX);
     statusLabel_ = element<QLabel>(this, STATUS_LABEL);
+    // Every element by its name, found in one walk of the window.
+    for (QWidget* widget : findChildren<QWidget*>()) elements_.insert(widget->objectName(), widget);
 
     // A child of the window like every element, found by its name; as a
     // member it leaves its parent before the window deletes its children.
@@ -76,21 +78,13 @@ void MainWindow::wireEvents() {
     connect(element<QPushButton>(this, STEP_DOWN_BUTTON), &QPushButton::clicked, this, &MainWindow::stepNumberDown);
     connect(&timer_, &QTimer::timeout, this, [this] { showOutcome(game_.tickClock()); });
 
-    // Keys reach the buttons and text boxes in this order; the boxes come
-    // first, starting with board cell 0, which holds the focus at the start.
-    QWidget* previous = cells_[0];
-    const auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
+    // Tab walks the window in the shared focus order, from board cell 0,
+    // which holds the focus at the start.
+    QWidget* previous = nullptr;
+    for (const ElementRef& ref : focusOrder()) {
+        QWidget* next = element<QWidget>(this, ref.name, ref.index);  // answer squares inside their cells too
+        if (previous != nullptr) setTabOrder(previous, next);
         previous = next;
-    };
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        if (cell > 0) chain(cells_[static_cast<std::size_t>(cell)]);
-        chain(answerSquares_[static_cast<std::size_t>(cell)]);
-    }
-    for (int slot : PALETTE_BOX_SLOTS) chain(element<QWidget>(this, PALETTE_BOX, slot));
-    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
-                                  MISS_BOX, TIME_BOX, COVER_PICTURE}) {
-        chain(element<QWidget>(this, name));
     }
     cells_[0]->setFocus();
 }
@@ -98,43 +92,54 @@ void MainWindow::wireEvents() {
 void MainWindow::load() { showOutcome(game_.openClock()); }
 
 void MainWindow::showOutcome(const Outcome& outcome) {
-    const FieldSet assigned = outcome.assigned;
-    if (assigned.contains(Field::CellColour)) showCellColours();
-    if (assigned.contains(Field::AnswerColour) || assigned.contains(Field::AnswerVisible)) showAnswers();
-    if (assigned.contains(Field::SwatchColour)) {
-        swatch_->setColour(toQColor(game_.swatchColour(), swatch_->palette()));
-        describeSwatch(*swatch_, game_.swatchColour());
-    }
-    if (assigned.contains(Field::StatusText)) showStatus(*statusLabel_, QString::fromStdString(game_.statusText()));
-    if (assigned.contains(Field::MissBoxText)) missBox_->setText(QString::fromStdString(game_.missBoxText()));
-    if (assigned.contains(Field::TimeBoxText)) timeBox_->setText(QString::fromStdString(game_.timeBoxText()));
-    if (assigned.contains(Field::ClockPeriod)) {
-        // Only the clock's own start and stop reach the timer, so no other
-        // event re-arms a running one.
-        const int period = game_.clock().clockPeriod();
-        if (period == 0) {
-            timer_.stop();
-        } else {
-            timer_.start(period);
-        }
+    for (const ShownField& shown : SHOWN_FIELDS) {
+        if (outcome.assigned.contains(shown.field)) showField(shown);
     }
     for (int beep = 0; beep < outcome.beeps; ++beep) beeper_.beep();
 }
 
-void MainWindow::showCellColours() {
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        BoxWidget* box = cells_[static_cast<std::size_t>(cell)];
-        box->setColour(toQColor(game_.cellColour(cell), box->palette()));
-        describeCell(*box, game_.cellColour(cell));
+void MainWindow::showField(const ShownField& shown) {
+    switch (shown.property) {
+        case ShownProperty::BackColour:
+            if (shown.index != NO_INDEX) {
+                showColour(shown, shown.index);
+            } else {
+                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
+            }
+            break;
+        case ShownProperty::Visible:
+            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+                answerSquares_[static_cast<std::size_t>(cell)]->setVisible(game_.answerVisible(cell));
+            }
+            break;
+        case ShownProperty::Text: {
+            const QString text = QString::fromStdString(shownText(game_, shown.field));
+            if (shown.element == STATUS_LABEL) {
+                showStatus(*statusLabel_, text);
+            } else {
+                static_cast<QLineEdit*>(elements_.value(elementObjectName(shown.element)))->setText(text);
+            }
+            break;
+        }
+        case ShownProperty::TimerInterval: {
+            // Only the clock's own start and stop reach the timer, so no
+            // other event re-arms a running one.
+            const int period = game_.clock().clockPeriod();
+            if (period == 0) {
+                timer_.stop();
+            } else {
+                timer_.start(period);
+            }
+            break;
+        }
     }
 }
 
-void MainWindow::showAnswers() {
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        BoxWidget* square = answerSquares_[static_cast<std::size_t>(cell)];
-        square->setColour(toQColor(game_.answerColour(cell), square->palette()));
-        square->setVisible(game_.answerVisible(cell));
-    }
+void MainWindow::showColour(const ShownField& shown, int index) {
+    auto* box = static_cast<BoxWidget*>(elements_.value(elementObjectName(shown.element, index)));
+    const ColourValue colour = shownColour(game_, shown.field, index);
+    box->setColour(toQColor(colour, box->palette()));
+    describeColour(*box, *findElement(shown.element, index), colour);
 }
 
 double MainWindow::numberBoxValue() const {

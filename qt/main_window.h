@@ -2,6 +2,7 @@
 // and turns each event into one game operation.
 #pragma once
 
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -9,6 +10,7 @@
 #include "board.h"
 #include "outcome.h"
 #include "puzzle_game.h"
+#include "shown_fields.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,11 +35,11 @@ private:
     void wireEvents();
     void load();
 
-    // Writes every field the operation assigned into its element, hands a
-    // new clock period to the timer and sounds the beeps.
+    // Writes every field the operation assigned into the element that shows
+    // it, hands a new clock period to the timer and sounds the beeps.
     void showOutcome(const Outcome& outcome);
-    void showCellColours();
-    void showAnswers();
+    void showField(const ShownField& shown);
+    void showColour(const ShownField& shown, int index);
 
     // The number box's text read afresh; a text that is no number names no puzzle.
     double numberBoxValue() const;
@@ -51,9 +53,8 @@ private:
     std::array<BoxWidget*, CELL_COUNT> answerSquares_{};
     BoxWidget* swatch_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
-    QLineEdit* missBox_ = nullptr;
-    QLineEdit* timeBox_ = nullptr;
     QLabel* statusLabel_ = nullptr;
+    QHash<QString, QWidget*> elements_;  // by object name
 };
 
 }  // namespace kuorina

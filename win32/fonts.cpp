@@ -2,15 +2,19 @@
 // shares it.
 #include "fonts.h"
 
+#include "design_face.h"
+#include "wide_text.h"
+
 namespace kuorina {
 namespace {
 
 HFONT createDesignFont(const FontSpec& font, int dpi) {
+    static const std::wstring face = wideText(DESIGN_FACE);
     // A negative height asks for the character height, as a pixel size does.
     return CreateFontW(-MulDiv(font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI), 0, 0, 0,
                        font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       DESIGN_FACE);
+                       face.c_str());
 }
 
 HFONT createMessageFont(int dpi) {

@@ -1,5 +1,7 @@
 // The window's fonts at one DPI: the design face at the layout's pixel
-// sizes, and the system's message font for the buttons.
+// sizes, and the system's message font for the buttons. Windows maps the
+// design face's name to its Japanese Gothic, Wine to the face its font
+// replacements name.
 #pragma once
 
 #include <windows.h>
@@ -9,10 +11,6 @@
 #include "element_spec.h"
 
 namespace kuorina {
-
-// The design face by name; Windows maps it to its Japanese Gothic, Wine to
-// the face its font replacements name.
-inline constexpr wchar_t DESIGN_FACE[] = L"ＭＳ Ｐゴシック";
 
 class WindowFonts {
 public:

@@ -13,7 +13,9 @@
 #include "box_window.h"
 #include "coloured_button.h"
 #include "element_windows.h"
+#include "focus_order.h"
 #include "number_box.h"
+#include "shown_fields.h"
 #include "system_colour.h"
 #include "wide_text.h"
 #include "window_layout.h"
@@ -153,23 +155,11 @@ void MainWindow::buildElements() {
         if (element.name == BOARD_CELL) cells_[index] = created;
         if (element.name == ANSWER_SQUARE) answerSquares_[index] = created;
     }
-    swatch_ = elementWindow(window_, PALETTE_BOX, SWATCH_SLOT);
     numberBox_ = elementWindow(window_, NUMBER_BOX);
-    missBox_ = elementWindow(window_, MISS_BOX);
-    timeBox_ = elementWindow(window_, TIME_BOX);
-    statusLabel_ = elementWindow(window_, STATUS_LABEL);
 
-    // Keys reach the buttons and text boxes in this order; the boxes come
-    // first, starting with board cell 0, which holds the focus at the start.
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        focusChain_.append(cells_[static_cast<std::size_t>(cell)]);
-        focusChain_.append(answerSquares_[static_cast<std::size_t>(cell)]);
-    }
-    for (int slot : PALETTE_BOX_SLOTS) focusChain_.append(elementWindow(window_, PALETTE_BOX, slot));
-    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
-                                  MISS_BOX, TIME_BOX, COVER_PICTURE}) {
-        focusChain_.append(elementWindow(window_, name));
-    }
+    // Tab walks the window in the shared focus order, from board cell 0,
+    // which holds the focus at the start.
+    for (const ElementRef& ref : focusOrder()) focusChain_.append(elementWindow(window_, ref.name, ref.index));
     lastFocus_ = cells_[0];
 }
 
@@ -285,36 +275,44 @@ LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
 }
 
 void MainWindow::showOutcome(const Outcome& outcome) {
-    const FieldSet assigned = outcome.assigned;
-    if (assigned.contains(Field::CellColour)) showCellColours();
-    if (assigned.contains(Field::AnswerColour) || assigned.contains(Field::AnswerVisible)) showAnswers();
-    if (assigned.contains(Field::SwatchColour)) {
-        setBoxColour(swatch_, game_.swatchColour());
-        SetWindowTextW(swatch_, boxWindowText(*findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour()).c_str());
+    for (const ShownField& shown : SHOWN_FIELDS) {
+        if (outcome.assigned.contains(shown.field)) showField(shown);
     }
-    if (assigned.contains(Field::StatusText)) setText(statusLabel_, game_.statusText());
-    if (assigned.contains(Field::MissBoxText)) setText(missBox_, game_.missBoxText());
-    if (assigned.contains(Field::TimeBoxText)) setText(timeBox_, game_.timeBoxText());
-    // Only the clock's own start and stop reach the timer, so no other
-    // event re-arms a running one.
-    if (assigned.contains(Field::ClockPeriod)) timer_->setPeriod(game_.clock().clockPeriod());
     for (int beep = 0; beep < outcome.beeps; ++beep) beeper_.beep();
 }
 
-void MainWindow::showCellColours() {
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        HWND box = cells_[static_cast<std::size_t>(cell)];
-        setBoxColour(box, game_.cellColour(cell));
-        SetWindowTextW(box, boxWindowText(*findElement(BOARD_CELL, cell), game_.cellColour(cell)).c_str());
+void MainWindow::showField(const ShownField& shown) {
+    switch (shown.property) {
+        case ShownProperty::BackColour:
+            if (shown.index != NO_INDEX) {
+                showColour(shown, shown.index);
+            } else {
+                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
+            }
+            break;
+        case ShownProperty::Visible:
+            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+                ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
+            }
+            break;
+        case ShownProperty::Text:
+            setText(elementWindows_[elementPosition(*findElement(shown.element))], shownText(game_, shown.field));
+            break;
+        case ShownProperty::TimerInterval:
+            // Only the clock's own start and stop reach the timer, so no
+            // other event re-arms a running one.
+            timer_->setPeriod(game_.clock().clockPeriod());
+            break;
     }
 }
 
-void MainWindow::showAnswers() {
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        HWND square = answerSquares_[static_cast<std::size_t>(cell)];
-        setBoxColour(square, game_.answerColour(cell));
-        ShowWindow(square, game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
-    }
+void MainWindow::showColour(const ShownField& shown, int index) {
+    const ElementSpec& element = *findElement(shown.element, index);
+    HWND box = elementWindows_[elementPosition(element)];
+    const ColourValue colour = shownColour(game_, shown.field, index);
+    setBoxColour(box, colour);
+    // Screen readers read the colour a cell or the swatch shows in its name.
+    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) SetWindowTextW(box, boxWindowText(element, colour).c_str());
 }
 
 double MainWindow::numberBoxValue() const {

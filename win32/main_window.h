@@ -15,6 +15,7 @@
 #include "outcome.h"
 #include "puzzle_game.h"
 #include "screen_reader_names.h"
+#include "shown_fields.h"
 
 namespace kuorina {
 
@@ -66,11 +67,11 @@ private:
     void boxClicked(int id);
     void buttonClicked(int id);
 
-    // Writes every field the operation assigned into its element, hands a
-    // new clock period to the timer and sounds the beeps.
+    // Writes every field the operation assigned into the element that shows
+    // it, hands a new clock period to the timer and sounds the beeps.
     void showOutcome(const Outcome& outcome);
-    void showCellColours();
-    void showAnswers();
+    void showField(const ShownField& shown);
+    void showColour(const ShownField& shown, int index);
 
     // The number box's text read afresh; a text that is no number names no puzzle.
     double numberBoxValue() const;
@@ -90,11 +91,7 @@ private:
     std::vector<HWND> elementWindows_;  // in the order of windowElements()
     std::array<HWND, CELL_COUNT> cells_{};
     std::array<HWND, CELL_COUNT> answerSquares_{};
-    HWND swatch_ = nullptr;
     HWND numberBox_ = nullptr;
-    HWND missBox_ = nullptr;
-    HWND timeBox_ = nullptr;
-    HWND statusLabel_ = nullptr;
 };
 
 }  // namespace kuorina

@@ -50,5 +50,33 @@ TEST(AccessibleNames, CellsAndTheSwatchSayTheColourTheyShow) {
     EXPECT_EQ(colourName(SYSTEM_WINDOW_BACKGROUND), "");
 }
 
+TEST(AccessibleNames, EveryBoxHasARoleAndEveryBarANameOfItsLines) {
+    for (const ElementSpec& element : windowElements()) {
+        if (element.kind != ElementKind::Box && element.kind != ElementKind::Picture) continue;
+        SCOPED_TRACE(std::string(element.name) + " " + std::to_string(element.index));
+        const std::optional<AccessibleDescription> description = accessibleDescriptionOf(element);
+        ASSERT_TRUE(description.has_value());
+        EXPECT_FALSE(description->name.empty());
+    }
+    EXPECT_EQ(accessibleDescriptionOf(*findElement("Picture5", 0))->name, "盤の外枠");
+    EXPECT_EQ(accessibleDescriptionOf(*findElement("Picture7", 3))->name, "中央の＋の枠");
+    EXPECT_EQ(accessibleDescriptionOf(*findElement("Picture14", 1))->role, AccessibleRole::Separator);
+    EXPECT_EQ(accessibleDescriptionOf(*findElement(STATUS_LABEL))->role, AccessibleRole::Status);
+}
+
+TEST(AccessibleNames, OnlyCellsAndPaletteBoxesOfferAClick) {
+    for (const ElementSpec& element : windowElements()) {
+        const bool clickable = element.name == BOARD_CELL || element.name == PALETTE_BOX;
+        EXPECT_EQ(offersClickAction(element), clickable) << element.name << " " << element.index;
+    }
+}
+
+TEST(AccessibleNames, OnlyCellsAndTheSwatchDescribeTheirColour) {
+    EXPECT_EQ(shownColourDescription(*findElement(BOARD_CELL, 3), EMPTY_COLOUR), "空き");
+    EXPECT_EQ(shownColourDescription(*findElement(PALETTE_BOX, SWATCH_SLOT), EMPTY_COLOUR), "未選択");
+    EXPECT_EQ(shownColourDescription(*findElement(PALETTE_BOX, 0), PALETTE[0]), "");
+    EXPECT_EQ(shownColourDescription(*findElement(ANSWER_SQUARE, 3), PALETTE[0]), "");
+}
+
 }  // namespace
 }  // namespace kuorina

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "accessible_names.h"
+#include "design_face.h"
 #include "box_window.h"
+#include "focus_order.h"
 #include "fonts.h"
 #include "palette.h"
 #include "system_colour.h"
+#include "wide_text.h"
 #include "window_layout.h"
 #include "window_test_support.h"
 
@@ -82,7 +85,7 @@ void expectLaidOutAt(HWND form, int dpi) {
             EXPECT_EQ(font.lfHeight, message.lfHeight);
             continue;
         }
-        EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(DESIGN_FACE));
+        EXPECT_EQ(std::wstring(font.lfFaceName), wideText(DESIGN_FACE));
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
         EXPECT_EQ(font.lfHeight, -MulDiv(element.font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI));
         EXPECT_EQ(font.lfWeight, element.font.bold ? FW_BOLD : FW_NORMAL);
@@ -237,15 +240,9 @@ TEST_F(WindowLayoutTest, TextBoxesTakeTextOfAnyLength) {
 
 TEST_F(WindowLayoutTest, FocusStartsOnCellZeroAndTabFollowsTheFocusOrder) {
     std::vector<HWND> order;
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        order.push_back(element(BOARD_CELL, cell));
-        order.push_back(element(ANSWER_SQUARE, cell));
-    }
-    for (int slot : PALETTE_BOX_SLOTS) order.push_back(element(PALETTE_BOX, slot));
-    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
-                                  MISS_BOX, TIME_BOX, COVER_PICTURE}) {
-        order.push_back(element(name));
-    }
+    for (const ElementRef& ref : focusOrder()) order.push_back(element(ref.name, ref.index));
+    // The grid bars take the focus in turn too, last.
+    ASSERT_EQ(order.back(), element("Picture12", 5));
     EXPECT_EQ(GetFocus(), order.front());
     for (std::size_t step = 1; step <= order.size(); ++step) {
         key(VK_TAB);
@@ -256,19 +253,19 @@ TEST_F(WindowLayoutTest, FocusStartsOnCellZeroAndTabFollowsTheFocusOrder) {
     EXPECT_EQ(GetFocus(), order.front());
 }
 
-TEST_F(WindowLayoutTest, ShiftTabGoesBackRoundToTheCoverPicture) {
+TEST_F(WindowLayoutTest, ShiftTabGoesBackRoundToTheLastBar) {
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_SHIFT] = 0x80;
     SetKeyboardState(keys);
     key(VK_TAB);
-    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+    EXPECT_EQ(GetFocus(), element("Picture12", 5));
     key(VK_TAB);
-    EXPECT_EQ(GetFocus(), element(TIME_BOX));
+    EXPECT_EQ(GetFocus(), element("Picture12", 4));
     keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
     key(VK_TAB);
-    EXPECT_EQ(GetFocus(), element(COVER_PICTURE));
+    EXPECT_EQ(GetFocus(), element("Picture12", 5));
 }
 
 TEST_F(WindowLayoutTest, TabSkipsHiddenAnswerSquares) {
