@@ -15,6 +15,10 @@ WebWindow& theWindow() {
 
 }  // namespace kuorina
 
+namespace kuorina {
+std::string_view scratchText(int length);
+}
+
 namespace {
 
 using kuorina::theWindow;
@@ -48,10 +52,17 @@ KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
 }
 
 KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int shift) {
-    const std::string_view key(scratch.data(), static_cast<std::size_t>(keyLength) <= scratch.size()
-                                                   ? static_cast<std::size_t>(keyLength) : scratch.size());
-    return theWindow().key(id, key, shift != 0);
+    return theWindow().key(id, kuorina::scratchText(keyLength), shift != 0);
 }
+
+namespace kuorina {
+
+std::string_view scratchText(int length) {
+    return {scratch.data(), static_cast<std::size_t>(length) <= scratch.size() && length >= 0
+                                ? static_cast<std::size_t>(length) : scratch.size()};
+}
+
+}  // namespace kuorina
 
 KUORINA_EXPORT(kuorina_context_menu) int kuorinaContextMenu(int id) { return theWindow().contextMenu(id); }
 
