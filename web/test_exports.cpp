@@ -142,6 +142,8 @@ public:
         }
         std::optional<std::string> broken;
         if (report.setPuzzle) {
+            lastNumber_ = report.number;
+            ++setPuzzles_;
             broken = watcher_->afterStep({invariants::Operation::SetPuzzle, report.number}, report.outcome);
         } else if (report.ticks > 0) {
             broken = watcher_->afterStep({invariants::Operation::TickClock, 0, 0, report.ticks}, report.outcome);
@@ -159,6 +161,8 @@ public:
     int checked_ = 0;
     int beeps_ = 0;
     int lastBeeps_ = 0;
+    int setPuzzles_ = 0;
+    double lastNumber_ = 0;  // the number the last set-puzzle read, NaN for none
     std::optional<std::string> firstBroken_;
     std::optional<invariants::GameWatcher> watcher_;
 };
@@ -261,7 +265,8 @@ void stateJson(Json& json) {
     json.key("paletteColourNames");
     colourNames(json);
     json.field("events", observer.events_).field("checked", observer.checked_).field("beeps", observer.beeps_);
-    json.field("lastBeeps", observer.lastBeeps_);
+    json.field("lastBeeps", observer.lastBeeps_).field("setPuzzles", observer.setPuzzles_);
+    json.field("lastNumber", observer.lastNumber_);
     if (observer.firstBroken_) json.field("broken", *observer.firstBroken_);
     json.end('}');
 }
