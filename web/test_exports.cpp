@@ -186,7 +186,7 @@ void layoutJson(Json& json) {
     for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cellName(cell));
     json.end(']');
     json.key("timeTexts").begin('{');
-    for (int seconds : {-1, 0, 1, 2, 3, 5, 59, 60, 65, 3600}) {
+    for (int seconds : {-1, 0, 1, 2, 3, 5, 59, 60, 62, 65, 3600}) {
         json.field(std::to_string(seconds), formatElapsed(static_cast<std::int16_t>(seconds)));
     }
     json.end('}');
