@@ -18,8 +18,11 @@
     let audio = null;
     let nextBeepAt = 0;
 
+    // What the tests read of the page: the beeps the module asked for, and
+    // whether its timer is armed.
     const page = {
-        beeps: 0, // how many beeps the module asked for, for the tests
+        beeps: 0,
+        timerArmed: () => timer !== 0,
     };
     globalThis.kuorinaPage = page;
 

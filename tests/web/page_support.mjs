@@ -173,6 +173,7 @@ export async function pageAgainstGame(page) {
         expect("status", nodes[layout.named.Label3].textContent, state.statusText);
         expect("miss box", nodes[layout.named.Text2].value, state.missBoxText);
         expect("time box", nodes[layout.named.Text3].value, state.timeBoxText);
+        expect("the timer armed", globalThis.kuorinaPage.timerArmed(), state.clockPeriod !== 0);
         return problems;
     });
 }
