@@ -14,8 +14,10 @@ root=$(cd "$here/../.." && pwd)
 python=/usr/bin/python3
 monapo=/usr/share/fonts/truetype/monapo/monapo.ttf
 copyright=/usr/share/doc/fonts-monapo/copyright
-# The window's 3-D face colour, the colour of the page behind the window.
-face_colour='#f0f0f0'
+# The window's 3-D face colour, as the page draws it, for the manifest's
+# splash screen and title bar.
+face_colour=$(sed -n 's/.*SYSTEM_BUTTON_FACE) return "\(#[0-9a-fA-F]\{6\}\)".*/\1/p' "$root/web/page_style.cpp")
+[[ -n $face_colour ]] || { echo "make-assets: no face colour found in web/page_style.cpp" >&2; exit 1; }
 
 for needed in "$monapo" "$copyright"; do
     [[ -f $needed ]] || { echo "make-assets: $needed is missing (apt-get install fonts-monapo)" >&2; exit 1; }
