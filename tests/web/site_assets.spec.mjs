@@ -1,0 +1,105 @@
+// The site's own files as a browser takes them: every file in place, the
+// game's font the subset one and wide enough where the layout needs it, the
+// licence beside it, and a manifest that Chromium reads as installable.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { access, readFile } from "node:fs/promises";
+import { join } from "node:path";
+import { SITE, launchChromium, launchProfile, serveSite, watchedPage } from "./site_support.mjs";
+
+// The names the page asks for, and those any static server must have.
+const SITE_FILES = [
+    "index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png",
+    "kuorina-gothic.woff2", "kuorina-gothic-LICENSE.txt",
+    "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png",
+    "manifest.webmanifest", "service-worker.js",
+];
+const FAMILY = "Kuorina Gothic";
+// The label whose four ideographic spaces the layout leaves room for on one line.
+const MISS_LABEL = "お手つき回数　　　　回";
+
+let browser, site;
+before(async () => {
+    browser = await launchChromium();
+    site = await serveSite();
+});
+after(async () => {
+    await browser?.close();
+    await site?.stop();
+});
+
+describe("the site folder", () => {
+    test("holds every file the page and the manifest name", async () => {
+        const missing = [];
+        for (const file of SITE_FILES) await access(join(SITE, file)).catch(() => missing.push(file));
+        assert.deepEqual(missing, []);
+    });
+
+    test("ships the font's licence beside it, naming the font and what it came from", async () => {
+        const licence = await readFile(join(SITE, "kuorina-gothic-LICENSE.txt"), "utf-8");
+        for (const needed of [FAMILY, "Monapo", "IPAフォントライセンスv1.0", "Article 5 (Governing Law)"]) {
+            assert.ok(licence.includes(needed), `the licence lacks ${needed}`);
+        }
+    });
+});
+
+describe("in the browser", () => {
+    test("the labels are drawn in the subset face, and the miss label fits one line", async (t) => {
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await watchedPage(context);
+        await page.goto(site.url);
+        await page.evaluate(() => document.fonts.ready);
+        const label = page.getByText(MISS_LABEL, { exact: true });
+        await label.evaluate((element) => element.setAttribute("data-site-test", "miss-label"));
+
+        // What the renderer really used, as DevTools reports it: the face's
+        // own name from its name table, and no fallback for any glyph.
+        const cdp = await context.newCDPSession(page);
+        const { root } = await cdp.send("DOM.getDocument");
+        const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "[data-site-test]" });
+        await cdp.send("CSS.enable");
+        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+        assert.deepEqual(fonts.map((font) => [font.familyName, font.isCustomFont, font.glyphCount]),
+            [[FAMILY, true, [...MISS_LABEL].length]]);
+
+        const lineTops = await label.evaluate((element) => {
+            const range = document.createRange();
+            range.selectNodeContents(element);
+            return [...new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)))];
+        });
+        assert.equal(lineTops.length, 1, `the label breaks into lines at ${lineTops}`);
+
+        const font = await page.request.get(new URL("kuorina-gothic.woff2", site.url).href);
+        // The whole face is 2.7 MB; the game's characters come to about 20 KB.
+        assert.ok((await font.body()).length < 40_000, "the font is not the subset");
+        assertClean();
+    });
+
+    test("the manifest parses, names icons that exist at their sizes, and makes the page installable", async (t) => {
+        const context = await launchProfile();
+        t.after(() => context.close());
+        const { page, assertClean } = await watchedPage(context);
+        await page.goto(site.url);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cdp = await context.newCDPSession(page);
+        // Chromium's own reading of the manifest the page links to.
+        const { errors, data } = await cdp.send("Page.getAppManifest");
+        assert.deepEqual(errors, []);
+        const manifest = JSON.parse(data);
+        assert.equal(manifest.name, "クオリナ");
+        assert.equal(manifest.lang, "ja");
+        assert.equal(manifest.display, "standalone");
+
+        for (const icon of manifest.icons) {
+            const png = await readFile(join(SITE, icon.src));
+            const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+            assert.equal(size, icon.sizes, `${icon.src} is ${size}`);
+        }
+        assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512"));
+
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors, []);
+        assertClean();
+    });
+});
