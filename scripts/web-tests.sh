@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || bash scripts/install-deps.sh "${WEB_NPM_PACKAGES[@]}"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 bash scripts/build-web.sh
