@@ -15,6 +15,9 @@ function(kuorina_wasm_missing version out)
     if(NOT EXISTS /usr/bin/wasm-ld-${version})
         list(APPEND missing lld-${version})
     endif()
+    if(NOT EXISTS /usr/bin/llvm-ar-${version})
+        list(APPEND missing llvm-${version})
+    endif()
     if(NOT EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++.a)
         list(APPEND missing libc++-${version}-dev-wasm32)
     endif()
@@ -48,7 +51,7 @@ if(KUORINA_WASM_CLANG_VERSION STREQUAL "")
         endif()
     endforeach()
     if(KUORINA_WASM_CLANG_VERSION STREQUAL "")
-        message(FATAL_ERROR "No clang for wasm32-wasi: install clang-N, lld-N, libc++-N-dev-wasm32, "
+        message(FATAL_ERROR "No clang for wasm32-wasi: install clang-N, lld-N, llvm-N, libc++-N-dev-wasm32, "
             "libc++abi-N-dev-wasm32, libclang-rt-N-dev-wasm32 and wasi-libc for one N "
             "(scripts/packages.sh names them; clang versions found: ${versions})")
     endif()
@@ -61,6 +64,9 @@ endif()
 
 set(CMAKE_CXX_COMPILER /usr/bin/clang++-${KUORINA_WASM_CLANG_VERSION})
 set(CMAKE_C_COMPILER /usr/bin/clang-${KUORINA_WASM_CLANG_VERSION})
+# Its own archiver, which indexes WebAssembly objects for wasm-ld.
+set(CMAKE_AR /usr/bin/llvm-ar-${KUORINA_WASM_CLANG_VERSION} CACHE FILEPATH "" FORCE)
+set(CMAKE_RANLIB /usr/bin/llvm-ranlib-${KUORINA_WASM_CLANG_VERSION} CACHE FILEPATH "" FORCE)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 # clang 22 calls the target wasm32-wasip1 and warns of the old name; Debian's

@@ -264,6 +264,7 @@ void WebWindow::runPaletteOrCell(int id, bool press, bool click) {
 
 int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
     if (!isBox(id)) {
+        pointerBox_ = -1;  // the click to come is this element's own
         endEvent();
         return 0;
     }
@@ -289,6 +290,7 @@ void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
 
 void WebWindow::pointerCancel() {
     pointer_.cancel();
+    pointerBox_ = -1;  // no click event follows a cancelled press
     endEvent();
 }
 
@@ -328,6 +330,8 @@ bool WebWindow::focusable(int id) const {
 }
 
 int WebWindow::key(int id, std::string_view key, bool shift) {
+    // A press's click event comes straight after its release, before any key.
+    pointerBox_ = -1;
     int drop = 0;
     if (key == "Tab") {
         // Round the shared order, skipping hidden answer squares.
@@ -355,7 +359,9 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
     return drop;
 }
 
-int WebWindow::contextMenu(int id) const { return id >= 0 && id < rootId_ ? 1 : 0; }
+// No context menu over a box, whose right button and long press are presses;
+// the text boxes keep theirs for copy and paste.
+int WebWindow::contextMenu(int id) const { return isBox(id) ? 1 : 0; }
 
 void WebWindow::endEvent() {
     if (observer_ != nullptr) observer_->afterEvent(report_);
