@@ -22,6 +22,7 @@
     // whether its timer is armed.
     const page = {
         beeps: 0,
+        beepTimes: [], // when each tone starts and stops, in the audio clock's seconds
         timerArmed: () => timer !== 0,
     };
     globalThis.kuorinaPage = page;
@@ -50,6 +51,7 @@
             oscillator.start(start);
             oscillator.stop(start + BEEP_SECONDS);
             nextBeepAt = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
+            page.beepTimes.push([start, start + BEEP_SECONDS]);
         } catch {
             // No sound on this page: the game goes on in silence.
         }

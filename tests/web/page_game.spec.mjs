@@ -68,6 +68,26 @@ test("a whole game played with the mouse ends in success with its time", async (
     assert.equal((await beeps(ui)) - before, 1, "the success beeps once");
     await ui.page.clock.runFor(5000);
     assert.equal((await ui.state()).elapsedSeconds, seconds, "the clock stopped");
+    // A click on the full board misses and succeeds again: two beeps, heard as two.
+    const tones = (await ui.page.evaluate(() => globalThis.kuorinaPage.beepTimes)).length;
+    await ui.click(ui.layout.cells[0]);
+    assert.equal((await beeps(ui)) - before, 3);
+    const [first, second] = (await ui.page.evaluate(() => globalThis.kuorinaPage.beepTimes)).slice(tones);
+    assert.ok(first && second, "both tones are scheduled");
+    assert.ok(second[0] > first[1], `the second tone (${second}) starts after the first (${first}) ends`);
+    await ui.check();
+    await ui.close();
+});
+
+test("a pen presses and clicks as the mouse does", async () => {
+    const ui = await gamePage();
+    const cdp = await ui.page.context().newCDPSession(ui.page);
+    const [x, y] = await ui.point(ui.layout.palette[1]);
+    for (const type of ["mousePressed", "mouseReleased"]) {
+        await cdp.send("Input.dispatchMouseEvent", { type, x, y, button: "left", buttons: type === "mousePressed" ? 1 : 0,
+            clickCount: 1, pointerType: "pen" });
+    }
+    assert.equal((await ui.state()).swatchColour, ui.layout.elements[ui.layout.palette[1]].background);
     await ui.check();
     await ui.close();
 });
