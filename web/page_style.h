@@ -21,9 +21,7 @@ std::string fontFamilies();
 int fontPixels(const FontSpec& font);
 
 // The width of a box's sunken border: an outer and an inner ring of one
-// pixel each. The outer ring is the CSS border, the inner one a shadow, so
-// what a box holds is placed from inside the outer ring.
-inline constexpr int BOX_OUTER_RING = 1;
+// pixel each, painted over the box's colour (kuorina.css).
 inline constexpr int BOX_BORDER = 2;
 
 }  // namespace kuorina

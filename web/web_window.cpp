@@ -105,9 +105,9 @@ void WebWindow::createElement(int id, int parent) {
     const ElementSpec& element = specOf(id);
     PixelRect place = toPixels(element.place);
     if (element.name == ANSWER_SQUARE) {
-        // Placed from the cell's interior; the page measures from inside its outer ring.
-        place.left += BOX_BORDER - BOX_OUTER_RING;
-        place.top += BOX_BORDER - BOX_OUTER_RING;
+        // Placed from the cell's interior, inside its border.
+        place.left += BOX_BORDER;
+        place.top += BOX_BORDER;
     }
     std::string_view className;
     page::Tag tag = page::DIV;
@@ -125,7 +125,7 @@ void WebWindow::createElement(int id, int parent) {
     page::setStyle(id, "width", px(place.width));
     page::setStyle(id, "height", px(place.height));
     page::setStyle(id, "background-color", cssColour(element.background));
-    if (element.kind == ElementKind::Picture) page::setStyle(id, "background-image", "url(\"cover.png\")");
+    if (element.kind == ElementKind::Picture) page::setStyle(id, "--picture", "url(\"cover.png\")");
     if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
         element.kind == ElementKind::Button) {
         page::setStyle(id, "color", cssColour(element.foreground));
