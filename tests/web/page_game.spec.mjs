@@ -250,6 +250,8 @@ test("Tab and Shift+Tab walk the shared focus order round; boxes ignore keys", a
         await page.keyboard.press("Shift+Tab");
         assert.equal(await focused(), order[i], `Shift+Tab to ${i}`);
     }
+    // A focused box shows no focus ring.
+    assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), "none");
     // Boxes ignore keys.
     const before = await ui.state();
     for (const key of ["Space", "Enter", "ArrowDown", "1"]) await page.keyboard.press(key);
@@ -262,8 +264,11 @@ test("Tab and Shift+Tab walk the shared focus order round; boxes ignore keys", a
     }, order[0]);
     await page.keyboard.press("Tab");
     assert.equal(await focused(), layout.cells[1]);
-    // Space presses a focused button.
-    await page.getByRole("button", { name: "解答を見る" }).focus();
+    // Space presses a focused button; Enter does not, as the window has no default button.
+    const answerButton = page.getByRole("button", { name: "解答を見る" });
+    await answerButton.focus();
+    await page.keyboard.press("Enter");
+    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(false));
     await page.keyboard.press("Space");
     assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(true));
     await ui.check();
