@@ -28,6 +28,11 @@ mkdir -p "$site" "$tests"
 # linker's module goes as it is.
 if command -v wasm-opt >/dev/null; then
     wasm-opt -Oz --strip-debug --strip-producers "$module_build/kuorina.wasm" -o "$site/kuorina.wasm"
+    # Most of the module is the C++ library's number tables, which it
+    # cannot cut; keep the linker's module where it comes out no larger.
+    if [ "$(stat -c %s "$site/kuorina.wasm")" -ge "$(stat -c %s "$module_build/kuorina.wasm")" ]; then
+        cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
+    fi
 else
     echo "wasm-opt (binaryen) is missing: the module goes unoptimised" >&2
     cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
