@@ -131,3 +131,54 @@ test("the shared typed-number table reads the same through the module", async ()
         assertRulesHeld(fresh);
     }
 });
+
+test("the second press of a double click is neither a press nor a click; a cancelled press clicks nothing", async () => {
+    const game = await loadModule();
+    const { exports, layout, page } = game;
+    game.clickButton("Command1");
+    const puzzle = game.puzzles()[0];
+    const given = layout.cells[puzzle.givens.findIndex((slot) => slot >= 0)];
+    const [x, y] = game.centre(given);
+    const press = (at) => {
+        exports.kuorina_pointer_down(given, 0, x, y, at, 0);
+        exports.kuorina_pointer_up(0, x, y, 0);
+        exports.kuorina_click(given);
+    };
+    press(10_000);
+    press(10_200); // the double click's second press
+    assert.equal(game.state().missCount, 1);
+    press(10_300); // a third press is a press again
+    assert.equal(game.state().missCount, 2);
+    // A touch's quick second tap is a click of its own.
+    exports.kuorina_pointer_down(given, 0, x, y, 10_400, 2);
+    exports.kuorina_pointer_up(0, x, y, 0);
+    exports.kuorina_click(given);
+    assert.equal(game.state().missCount, 3);
+    // Cancelled by the browser: no click, and the next click event is a button's own.
+    exports.kuorina_pointer_down(given, 0, x, y, 20_000, 2);
+    exports.kuorina_pointer_cancel();
+    assert.equal(game.state().missCount, 3);
+    game.clickButton("Command2");
+    assert.equal(game.state().answerVisible[0], true);
+    assertRulesHeld(game);
+    assert.equal(page.beeps, 3);
+});
+
+test("a late timer and a tab visible again deliver one tick per whole second", async () => {
+    const game = await loadModule();
+    const { exports, page } = game;
+    game.clickButton("Command1");
+    game.advance(2500);
+    assert.equal(game.state().elapsedSeconds, 2);
+    // No timer runs for a while; then it runs once, late.
+    page.time += 40_000;
+    exports.kuorina_timer();
+    assert.equal(game.state().elapsedSeconds, 42);
+    page.time += 7_000;
+    exports.kuorina_visible();
+    assert.equal(game.state().elapsedSeconds, 49);
+    exports.kuorina_visible();
+    assert.equal(game.state().elapsedSeconds, 49, "nothing more without a second passed");
+    assert.ok(page.timerAt > page.time && page.timerAt <= page.time + 1000);
+    assertRulesHeld(game);
+});
