@@ -44,25 +44,32 @@ describe("the site folder", () => {
 });
 
 describe("in the browser", () => {
-    test("the labels are drawn in the subset face, and the miss label fits one line", async (t) => {
+    test("every text of the window is drawn in the subset face, and the miss label fits one line", async (t) => {
         const context = await browser.newContext();
         t.after(() => context.close());
         const { page, assertClean } = await watchedPage(context);
         await page.goto(site.url);
+        // The status label shows a message once a puzzle is set.
+        await page.getByRole("button", { name: "問題セット" }).click();
         await page.evaluate(() => document.fonts.ready);
-        const label = page.getByText(MISS_LABEL, { exact: true });
-        await label.evaluate((element) => element.setAttribute("data-site-test", "miss-label"));
 
-        // What the renderer really used, as DevTools reports it: the face's
-        // own name from its name table, and no fallback for any glyph.
+        // What the renderer really used for each element's text, as DevTools
+        // reports it: the face's own name from its name table, and no other
+        // face for any glyph.
         const cdp = await context.newCDPSession(page);
-        const { root } = await cdp.send("DOM.getDocument");
-        const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "[data-site-test]" });
+        await cdp.send("DOM.enable");
         await cdp.send("CSS.enable");
-        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
-        assert.deepEqual(fonts.map((font) => [font.familyName, font.isCustomFont, font.glyphCount]),
-            [[FAMILY, true, [...MISS_LABEL].length]]);
+        const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+        const { nodeIds } = await cdp.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: ".window *" });
+        const faces = new Map();
+        for (const nodeId of nodeIds) {
+            const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+            for (const font of fonts) faces.set(font.familyName, (faces.get(font.familyName) ?? 0) + font.glyphCount);
+        }
+        assert.deepEqual([...faces.keys()], [FAMILY], `glyphs drawn per face: ${JSON.stringify([...faces])}`);
+        assert.ok(faces.get(FAMILY) > 300, `only ${faces.get(FAMILY)} glyphs drawn`);
 
+        const label = page.getByText(MISS_LABEL, { exact: true });
         const lineTops = await label.evaluate((element) => {
             const range = document.createRange();
             range.selectNodeContents(element);

@@ -26,9 +26,10 @@ VERSION = "Version 1.00"
 # system's faces like any other character outside the subset.)
 TYPED = "".join(chr(c) for c in range(0x20, 0x7F)) + "０１２３４５６７８９＋－．ｅＥ\u3000"
 
-STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-LINE_COMMENT = re.compile(r"//[^\n]*")
-BLOCK_COMMENT = re.compile(r"/\*.*?\*/", re.S)
+# One pass over C++ source: a string literal, or a comment or character
+# literal to step over whole, so that neither "//" inside a string (an
+# address) nor a quote inside a comment is taken for what it is not.
+CPP_TOKEN = re.compile(r'"((?:[^"\\\n]|\\.)*)"|//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'', re.S)
 
 
 def literal_text(body):
@@ -45,8 +46,8 @@ def characters_of(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if path.endswith((".cpp", ".h")):
-        text = BLOCK_COMMENT.sub("", LINE_COMMENT.sub("", text))
-        return {ch for m in STRING_LITERAL.finditer(text) for ch in literal_text(m.group(1))}
+        literals = (m.group(1) for m in CPP_TOKEN.finditer(text) if m.group(1) is not None)
+        return {ch for literal in literals for ch in literal_text(literal)}
     return {ch for ch in text if ord(ch) > 0x7F}
 
 
