@@ -4,8 +4,6 @@
 // or pen) is neither a press nor a click. A tap is a click at once.
 #pragma once
 
-#include "twips.h"
-
 namespace kuorina {
 
 enum class PointerKind { Mouse = 0, Pen = 1, Touch = 2 };
@@ -14,7 +12,6 @@ inline constexpr int PRIMARY_BUTTON = 0;
 // The system's double-click time and distance, as Windows has them by default.
 inline constexpr double DOUBLE_CLICK_MS = 500;
 inline constexpr double DOUBLE_CLICK_DISTANCE = 4;
-
 
 class BoxPointer {
 public:
