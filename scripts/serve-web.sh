@@ -17,7 +17,6 @@ if [[ ! -f $stamp ]] || [[ -n $(find "$root/core" "$root/layout" "$root/web" "$r
     bash "$root/scripts/build-web.sh"
 fi
 
-echo "クオリナ: open http://127.0.0.1:$port/ in a browser (Ctrl+C stops the server)"
 # Python's own server, with the types a browser insists on for the module,
 # the manifest and the font, and revalidation on every load so that a new
 # build shows at once.
@@ -47,7 +46,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 handler = functools.partial(SiteHandler, directory=site)
-with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+try:
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+except OSError as error:
+    sys.exit(f"serve-web: cannot serve on 127.0.0.1:{port} ({error.strerror}); "
+             f"another server may have it: choose another port with PORT=...")
+print(f"クオリナ: open http://127.0.0.1:{port}/ in a browser (Ctrl+C stops the server)", flush=True)
+with server:
     try:
         server.serve_forever()
     except KeyboardInterrupt:
