@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
+import { TYPES } from "../tests/web/site_support.mjs";
 import { writeFloorPage } from "./web_floor/floor_page.mjs";
 
 const [siteDir, floorDir, runsText] = process.argv.slice(2);
@@ -20,11 +21,6 @@ const VIEWPORT = { width: 800, height: 700 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 
-const TYPES = {
-    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".woff2": "font/woff2", ".png": "image/png", ".webmanifest": "application/manifest+json",
-    ".txt": "text/plain; charset=utf-8",
-};
 // What a static server gzips; PNG and WOFF2 are compressed already.
 const GZIPPED = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".txt"]);
 

@@ -1,11 +1,11 @@
 // The site's own files as a browser takes them: every file in place, the
 // game's font the subset one and wide enough where the layout needs it, the
 // licence beside it, and a manifest that Chromium reads as installable.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { access, readFile } from "node:fs/promises";
 import { join } from "node:path";
-import { SITE, launchChromium, launchProfile, serveSite, watchedPage } from "./site_support.mjs";
+import { SITE, browserAndSiteForFile, launchProfile, watchedPage } from "./site_support.mjs";
 
 // The names the page asks for, and those any static server must have.
 const SITE_FILES = [
@@ -18,15 +18,7 @@ const FAMILY = "Kuorina Gothic";
 // The label whose four ideographic spaces the layout leaves room for on one line.
 const MISS_LABEL = "お手つき回数　　　　回";
 
-let browser, site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite();
-});
-after(async () => {
-    await browser?.close();
-    await site?.stop();
-});
+const shared = browserAndSiteForFile();
 
 describe("the site folder", () => {
     test("holds every file the page and the manifest name", async () => {
@@ -45,10 +37,10 @@ describe("the site folder", () => {
 
 describe("in the browser", () => {
     test("every text of the window is drawn in the subset face, and the miss label fits one line", async (t) => {
-        const context = await browser.newContext();
+        const context = await shared.browser.newContext();
         t.after(() => context.close());
         const { page, assertClean } = await watchedPage(context);
-        await page.goto(site.url);
+        await page.goto(shared.site.url);
         // The status label shows a message once a puzzle is set.
         await page.getByRole("button", { name: "問題セット" }).click();
         await page.evaluate(() => document.fonts.ready);
@@ -77,7 +69,7 @@ describe("in the browser", () => {
         });
         assert.equal(lineTops.length, 1, `the label breaks into lines at ${lineTops}`);
 
-        const font = await page.request.get(new URL("kuorina-gothic.woff2", site.url).href);
+        const font = await page.request.get(new URL("kuorina-gothic.woff2", shared.site.url).href);
         // The whole face is 2.7 MB; the game's characters come to about 20 KB.
         assert.ok((await font.body()).length < 40_000, "the font is not the subset");
         assertClean();
@@ -87,7 +79,7 @@ describe("in the browser", () => {
         const context = await launchProfile();
         t.after(() => context.close());
         const { page, assertClean } = await watchedPage(context);
-        await page.goto(site.url);
+        await page.goto(shared.site.url);
         await page.evaluate(() => navigator.serviceWorker.ready);
         const cdp = await context.newCDPSession(page);
         // Chromium's own reading of the manifest the page links to.

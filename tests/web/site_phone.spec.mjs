@@ -1,8 +1,8 @@
 // The shipped site on a touch phone: the whole window in view, scaled as one
 // to the phone's width, and a game played to its end by taps alone.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+import { browserAndSiteForFile, watchedPage } from "./site_support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 // Puzzle 1: its solution and givens by colour number (0: empty), row by row.
@@ -11,21 +11,13 @@ const COLOUR_NAMES = ["赤", "青", "黄", "緑", "水色"];
 const COLOUR_RGB = ["rgb(255, 0, 0)", "rgb(0, 0, 255)", "rgb(255, 255, 0)", "rgb(0, 192, 0)", "rgb(0, 255, 255)"];
 const cellName = (cell) => `${Math.floor(cell / 5) + 1}行${(cell % 5) + 1}列のマス`;
 
-let browser, site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite();
-});
-after(async () => {
-    await browser?.close();
-    await site?.stop();
-});
+const shared = browserAndSiteForFile();
 
 async function openPhone(t) {
-    const context = await browser.newContext(PHONE);
+    const context = await shared.browser.newContext(PHONE);
     t.after(() => context.close());
     const watched = await watchedPage(context);
-    await watched.page.goto(site.url);
+    await watched.page.goto(shared.site.url);
     await watched.page.getByRole("button", { name: "問題セット" }).waitFor();
     await watched.page.evaluate(() => document.fonts.ready);
     return watched;

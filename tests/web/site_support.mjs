@@ -1,5 +1,5 @@
 // What the web site's tests share: the built site folder, a server of it
-// that a test can stop and start, Debian's chromium, and a page that fails
+// that a test can stop, Debian's chromium, and a page that fails
 // its test on any uncaught exception or console error.
 import { createServer } from "node:http";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
@@ -7,12 +7,13 @@ import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
 export const SITE = process.env.KUORINA_WEB_SITE ?? join(ROOT, "build/web/site");
 
-const TYPES = {
+export const TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".css": "text/css",
@@ -25,10 +26,8 @@ const TYPES = {
 
 // Serves `folder` on 127.0.0.1 (service workers need a secure origin, which
 // the loopback address is). `stop()` closes the port and every open
-// connection, as a server gone from the network would; `start()` again on
-// the same port brings it back.
+// connection, as a server gone from the network would.
 export async function serveSite(folder = SITE) {
-    const sockets = new Set();
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
         const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
@@ -40,30 +39,30 @@ export async function serveSite(folder = SITE) {
             response.writeHead(404).end();
         }
     });
-    server.on("connection", (socket) => {
-        sockets.add(socket);
-        socket.on("close", () => sockets.delete(socket));
-    });
-    let port = 0;
-    const site = {
-        get url() {
-            return `http://127.0.0.1:${port}/`;
-        },
-        start: () =>
-            new Promise((done) =>
-                server.listen(port, "127.0.0.1", () => {
-                    port = server.address().port;
-                    done();
-                }),
-            ),
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
         stop: () =>
             new Promise((done) => {
-                for (const socket of sockets) socket.destroy();
+                server.closeAllConnections();
                 server.close(() => done());
             }),
     };
-    await site.start();
-    return site;
+}
+
+// One browser and one server of the built site for a whole test file, ready
+// once its `before` hooks have run.
+export function browserAndSiteForFile() {
+    const shared = {};
+    before(async () => {
+        shared.browser = await launchChromium();
+        shared.site = await serveSite();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.site?.stop();
+    });
+    return shared;
 }
 
 const CHROMIUM = {
