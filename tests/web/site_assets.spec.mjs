@@ -3,8 +3,12 @@
 // licence beside it, and a manifest that Chromium reads as installable.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { access, readFile } from "node:fs/promises";
-import { join } from "node:path";
+import { execFile } from "node:child_process";
+import { access, cp, mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 import { SITE, browserAndSiteForFile, launchProfile, watchedPage } from "./site_support.mjs";
 
 // The names the page asks for, and those any static server must have.
@@ -14,6 +18,9 @@ const SITE_FILES = [
     "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png",
     "manifest.webmanifest", "service-worker.js",
 ];
+const MAKE_ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets/make-assets.sh");
+// What make-assets.sh adds to the folder the module's build writes.
+const ASSET_FILES = SITE_FILES.filter((file) => !["index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png"].includes(file));
 const FAMILY = "Kuorina Gothic";
 // The label whose four ideographic spaces the layout leaves room for on one line.
 const MISS_LABEL = "お手つき回数　　　　回";
@@ -25,6 +32,20 @@ describe("the site folder", () => {
         const missing = [];
         for (const file of SITE_FILES) await access(join(SITE, file)).catch(() => missing.push(file));
         assert.deepEqual(missing, []);
+    });
+
+    test("comes out the same, byte for byte, when its assets are made again", async (t) => {
+        const folder = await mkdtemp(join(tmpdir(), "kuorina-assets-"));
+        t.after(() => rm(folder, { recursive: true, force: true }));
+        for (const file of await readdir(SITE)) {
+            if (!ASSET_FILES.includes(file)) await cp(join(SITE, file), join(folder, file));
+        }
+        await promisify(execFile)("bash", [MAKE_ASSETS, folder]);
+        const differ = [];
+        for (const file of ASSET_FILES) {
+            if (!(await readFile(join(folder, file))).equals(await readFile(join(SITE, file)))) differ.push(file);
+        }
+        assert.deepEqual(differ, []);
     });
 
     test("ships the font's licence beside it, naming the font and what it came from", async () => {
