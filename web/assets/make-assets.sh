@@ -23,6 +23,8 @@ for needed in "$monapo" "$copyright"; do
     [[ -f $needed ]] || { echo "make-assets: $needed is missing (apt-get install fonts-monapo)" >&2; exit 1; }
 done
 [[ -d $site ]] || { echo "make-assets: no site folder $site" >&2; exit 1; }
+"$python" -c 'import fontTools.subset, brotli' 2>/dev/null ||
+    { echo "make-assets: fontTools and brotli are missing (apt-get install python3-fonttools python3-brotli)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
