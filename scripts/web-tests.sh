@@ -19,4 +19,4 @@ echo "== the web page in headless chromium"
 KUORINA_CHROMIUM=${KUORINA_CHROMIUM:-$(command -v chromium)}
 export KUORINA_CHROMIUM
 # One browser a test file; on two cores two files at once.
-node --test --test-concurrency=2 tests/web/*.spec.mjs
+node --test --test-concurrency=2 tests/web/page_*.test.mjs tests/web/site_*.test.mjs

@@ -17,7 +17,7 @@ std::string cssColour(ColourValue colour);
 // proportional Japanese Gothic faces that stand in for it.
 std::string fontFamilies();
 
-// The pixel size of a font spec; size 0 is the toolkit's default font.
+// The pixel size of an element's font; size 0 is the toolkit's default font.
 int fontPixels(const FontSpec& font);
 
 // The width of a box's sunken border: an outer and an inner ring of one
