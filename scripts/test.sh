@@ -39,3 +39,8 @@ bash packaging/check.sh build/tests
 # kuorina.exe and its tests, cross-built with mingw-w64 and run under Wine.
 echo "== Windows build under Wine"
 bash scripts/windows-tests.sh
+
+# The game in the browser: its WebAssembly module under node, its page in
+# headless chromium.
+echo "== web build in headless chromium"
+bash scripts/web-tests.sh

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build/web/site/ (index.html,
+# kuorina.js, kuorina.css, kuorina.wasm, cover.png, and what
+# web/assets/make-assets.sh adds: the web font, icons, manifest and service
+# worker), the tests' module into build/web/test/, and the site's zip,
+# build/web/kuorina-1.00-web.zip. Installs what it needs (as root or
+# through sudo). In CI (CI=true) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${WEB_BUILD_PACKAGES[@]}" "${WEB_ASSET_PACKAGES[@]}"
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+module_build=build/web/module
+site=build/web/site
+tests=build/web/test
+
+cmake -S web -B "$module_build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm32-wasi.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DKUORINA_WARNINGS_AS_ERRORS="$werror"
+cmake --build "$module_build" --parallel "$(nproc)"
+clang_version=$(sed -n 's/^KUORINA_WASM_CLANG_VERSION:[A-Z]*=//p' "$module_build/CMakeCache.txt")
+echo "Built the module with clang $clang_version for wasm32-wasi"
+
+rm -rf "$site"
+mkdir -p "$site" "$tests"
+# binaryen's optimiser makes the module smaller still; without it the
+# linker's module goes as it is.
+if command -v wasm-opt >/dev/null; then
+    wasm-opt -Oz --strip-debug --strip-producers "$module_build/kuorina.wasm" -o "$site/kuorina.wasm"
+    # Most of the module is the C++ library's number tables, which it
+    # cannot cut; keep the linker's module where it comes out no larger.
+    if [ "$(stat -c %s "$site/kuorina.wasm")" -ge "$(stat -c %s "$module_build/kuorina.wasm")" ]; then
+        cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
+    fi
+else
+    echo "wasm-opt (binaryen) is missing: the module goes unoptimised" >&2
+    cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
+fi
+cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
+cp web/index.html web/kuorina.js web/kuorina.css "$site/"
+cp qt/resources/cover.png "$site/cover.png"
+
+if [ -f web/assets/make-assets.sh ]; then
+    bash web/assets/make-assets.sh "$site"
+fi
+
+version=$(sed -n 's/^    VERSION \([0-9]*\)\.\([0-9]*\)\..*/\1.\2/p' CMakeLists.txt | head -n 1)
+version=$(printf '%d.%02d' "${version%%.*}" "${version#*.}")
+zip_file=build/web/kuorina-$version-web.zip
+rm -f "$zip_file"
+# The site in one folder, as the Windows zip holds its program.
+staging=$(mktemp -d)
+trap 'rm -rf "$staging"' EXIT
+cp -r "$site" "$staging/kuorina-$version-web"
+(cd "$staging" && zip -q -r -X "$OLDPWD/$zip_file" "kuorina-$version-web")
+raw=$(stat -c %s "$site/kuorina.wasm")
+gzipped=$(gzip -9 -c "$site/kuorina.wasm" | wc -c)
+echo "The module: $raw bytes, $gzipped gzipped"
+echo "The web site: $(realpath "$site")"
+echo "The web zip: $(realpath "$zip_file")"

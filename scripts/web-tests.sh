@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the web site (scripts/build-web.sh) and runs its tests: the
+# WebAssembly module under node's test runner, then the page in Debian's
+# headless chromium driven by playwright-core. Installs what it needs (as
+# root or through sudo). In CI (CI=true) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || bash scripts/install-deps.sh "${WEB_NPM_PACKAGES[@]}"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+
+bash scripts/build-web.sh
+
+echo "== the web module under node"
+node --test tests/web/module.test.mjs
+
+echo "== the web page in headless chromium"
+KUORINA_CHROMIUM=${KUORINA_CHROMIUM:-$(command -v chromium)}
+export KUORINA_CHROMIUM
+# One browser a test file; on two cores two files at once.
+node --test --test-concurrency=2 tests/web/page_*.test.mjs tests/web/site_*.test.mjs

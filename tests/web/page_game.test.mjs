@@ -1,0 +1,276 @@
+// Whole games in the page with real input: the mouse, the touchscreen and
+// the keyboard, under the page's clock held by the test.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { launch, openPage, pauseClock, serve } from "./page_support.mjs";
+
+let browser;
+let site;
+before(async () => {
+    site = await serve();
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    await site?.close();
+});
+
+async function gamePage(options = {}) {
+    const ui = await openPage(browser, site, { clock: true, ...options });
+    await pauseClock(ui);
+    return ui;
+}
+
+const beeps = (ui) => ui.page.evaluate(() => globalThis.kuorinaPage.beeps);
+const value = (ui, name) => ui.page.evaluate((id) => {
+    for (const node of document.querySelectorAll(".window *")) if (node.kuorinaId === id) return node.value ?? node.textContent;
+    return null;
+}, ui.id(name));
+
+// Clicks far enough apart in time that no two make a double click.
+async function click(ui, id, options) {
+    await ui.click(id, options);
+    await ui.page.clock.runFor(600);
+}
+
+async function setPuzzle(ui, number) {
+    const box = ui.page.getByRole("textbox", { name: "問題番号" });
+    await box.fill(String(number));
+    await ui.page.getByRole("button", { name: "問題セット" }).click();
+}
+
+test("a whole game played with the mouse ends in success with its time", async () => {
+    const ui = await gamePage();
+    await setPuzzle(ui, 2);
+    let state = await ui.state();
+    assert.equal(state.statusText, ui.layout.statusNewGame);
+    assert.equal(state.hasPuzzle, true);
+    await ui.check();
+    await ui.page.clock.runFor(60_000);
+    assert.equal(await value(ui, "Text3"), ui.layout.timeTexts["60"]);
+    const puzzle = (await ui.puzzles())[1];
+    const before = await beeps(ui);
+    let clicks = 0;
+    for (let cell = 0; cell < 25; cell++) {
+        if (puzzle.givens[cell] >= 0) continue;
+        await ui.click(ui.layout.palette[puzzle.solution[cell]]);
+        await ui.click(ui.layout.cells[cell]);
+        clicks += 2;
+        await ui.page.clock.runFor(250); // no double click: each press lands on another box than the last
+    }
+    state = await ui.state();
+    const seconds = state.elapsedSeconds;
+    assert.ok(seconds >= 60 && seconds <= 60 + Math.ceil(clicks * 0.125) + 1, `${seconds} s`);
+    assert.equal(state.statusText, ui.layout.statusSolvedPrefix + state.timeText + ui.layout.statusSolvedSuffix);
+    assert.equal(await value(ui, "Label3"), state.statusText);
+    assert.equal(await value(ui, "Text3"), "");
+    assert.equal(state.clockPeriod, 0);
+    assert.equal((await beeps(ui)) - before, 1, "the success beeps once");
+    await ui.page.clock.runFor(5000);
+    assert.equal((await ui.state()).elapsedSeconds, seconds, "the clock stopped");
+    // A click on the full board misses and succeeds again: two beeps, heard as two.
+    const tones = (await ui.page.evaluate(() => globalThis.kuorinaPage.beepTimes)).length;
+    await ui.click(ui.layout.cells[0]);
+    assert.equal((await beeps(ui)) - before, 3);
+    const [first, second] = (await ui.page.evaluate(() => globalThis.kuorinaPage.beepTimes)).slice(tones);
+    assert.ok(first && second, "both tones are scheduled");
+    assert.ok(second[0] > first[1], `the second tone (${second}) starts after the first (${first}) ends`);
+    await ui.check();
+    await ui.close();
+});
+
+test("a pen presses and clicks as the mouse does", async () => {
+    const ui = await gamePage();
+    const cdp = await ui.page.context().newCDPSession(ui.page);
+    const [x, y] = await ui.point(ui.layout.palette[1]);
+    for (const type of ["mousePressed", "mouseReleased"]) {
+        await cdp.send("Input.dispatchMouseEvent", { type, x, y, button: "left", buttons: type === "mousePressed" ? 1 : 0,
+            clickCount: 1, pointerType: "pen" });
+    }
+    assert.equal((await ui.state()).swatchColour, ui.layout.elements[ui.layout.palette[1]].background);
+    await ui.check();
+    await ui.close();
+});
+
+test("the tenth miss ends the game and stops the clock", async () => {
+    const ui = await gamePage();
+    await setPuzzle(ui, 1);
+    await ui.page.clock.runFor(4000);
+    const puzzle = (await ui.puzzles())[0];
+    const given = ui.layout.cells[puzzle.givens.findIndex((slot) => slot >= 0)];
+    for (let miss = 1; miss <= 10; miss++) {
+        await click(ui, given);
+        assert.equal(await value(ui, "Text2"), String(miss));
+    }
+    const state = await ui.state();
+    assert.equal(state.statusText, ui.layout.statusTooManyMisses);
+    assert.equal(state.clockPeriod, 0);
+    assert.equal(await beeps(ui), 10);
+    const elapsed = state.elapsedSeconds;
+    await click(ui, given);
+    await ui.page.clock.runFor(5000);
+    assert.equal(await beeps(ui), 10, "no miss after the tenth");
+    assert.equal((await ui.state()).elapsedSeconds, elapsed, "the clock stopped");
+    await ui.check();
+    await ui.close();
+});
+
+test("the answer button toggles the squares; a click on a shown square or a bar does nothing", async () => {
+    const ui = await gamePage();
+    await setPuzzle(ui, 1);
+    const answerButton = ui.page.getByRole("button", { name: "解答を見る" });
+    await answerButton.click();
+    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(true));
+    await ui.check();
+    const stateBefore = await ui.state();
+    // Inside a shown answer square of an empty cell, with a colour chosen.
+    const puzzle = (await ui.puzzles())[0];
+    const empty = puzzle.givens.findIndex((slot) => slot < 0);
+    await click(ui, ui.layout.palette[puzzle.solution[empty]]);
+    await click(ui, ui.layout.answers[empty]);
+    // On a grid bar.
+    const bar = ui.layout.elements.find((element) => element.name === "Picture5");
+    await click(ui, bar.id);
+    const state = await ui.state();
+    assert.equal(state.missCount, 0);
+    assert.deepEqual(state.cellColour, stateBefore.cellColour);
+    assert.equal(await beeps(ui), 0);
+    await answerButton.click();
+    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(false));
+    await ui.check();
+    await ui.close();
+});
+
+test("a palette press released elsewhere, other buttons and a double click", async () => {
+    const ui = await gamePage();
+    const { page, layout } = ui;
+    const [red, blue, yellow] = layout.palette;
+    await click(ui, red);
+    assert.equal((await ui.state()).swatchColour, layout.elements[red].background);
+    // Pressed on blue, released over a cell: blue is chosen, not clicked.
+    await page.mouse.move(...(await ui.point(blue)));
+    await page.mouse.down();
+    await page.mouse.move(...(await ui.point(layout.cells[6])), { steps: 3 });
+    await page.mouse.up();
+    let state = await ui.state();
+    assert.equal(state.selectedSlot, 1);
+    assert.equal(state.swatchColour, layout.elements[red].background);
+    await page.clock.runFor(600);
+    // Any button presses; only the primary button clicks.
+    for (const button of ["right", "middle"]) {
+        await click(ui, yellow, { button });
+        state = await ui.state();
+        assert.equal(state.selectedSlot, 2, `${button} presses`);
+        assert.equal(state.swatchColour, layout.elements[red].background, `${button} does not click`);
+    }
+    // A double click on a cell is one click: one miss, not two.
+    await setPuzzle(ui, 1);
+    const puzzle = (await ui.puzzles())[0];
+    const given = puzzle.givens.findIndex((slot) => slot >= 0);
+    const [x, y] = await ui.point(layout.cells[given]);
+    await page.mouse.dblclick(x, y);
+    assert.equal((await ui.state()).missCount, 1);
+    assert.equal(await beeps(ui), 1);
+    await ui.check();
+    await ui.close();
+});
+
+test("a tap is a click at once", async () => {
+    const ui = await gamePage({ hasTouch: true, viewport: { width: 360, height: 740 } });
+    const { page, layout } = ui;
+    await setPuzzle(ui, 4);
+    const puzzle = (await ui.puzzles())[3];
+    const empty = puzzle.givens.findIndex((slot) => slot < 0);
+    await page.touchscreen.tap(...(await ui.point(layout.palette[puzzle.solution[empty]])));
+    await page.touchscreen.tap(...(await ui.point(layout.cells[empty])));
+    const state = await ui.state();
+    assert.equal(state.cellColour[empty], layout.elements[layout.palette[puzzle.solution[empty]]].background);
+    assert.equal(state.missCount, 0);
+    // Two quick taps on one cell are two clicks.
+    await page.touchscreen.tap(...(await ui.point(layout.cells[empty])));
+    await page.touchscreen.tap(...(await ui.point(layout.cells[empty])));
+    assert.equal((await ui.state()).missCount, 2);
+    await ui.check();
+    await ui.close();
+});
+
+test("the full-width typed-number table, typed through the input method", async () => {
+    const ui = await gamePage();
+    const { page } = ui;
+    const cdp = await page.context().newCDPSession(page);
+    const box = page.getByRole("textbox", { name: "問題番号" });
+    const typeByInputMethod = async (text) => {
+        await box.click();
+        await page.keyboard.press("Control+A");
+        await page.keyboard.press("Delete");
+        // Composed, then committed: the box takes the text when composition ends.
+        await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+        await cdp.send("Input.insertText", { text });
+        assert.equal(await box.inputValue(), text);
+    };
+    const { numbers, noNumbers, steps } = await ui.typedNumbers();
+    const setButton = page.getByRole("button", { name: "問題セット" });
+    for (const { typed, value } of numbers) {
+        await typeByInputMethod(typed);
+        await setButton.click();
+        assert.equal((await ui.state()).lastNumber, value, JSON.stringify(typed));
+    }
+    for (const typed of noNumbers) {
+        await typeByInputMethod(typed);
+        await setButton.click();
+        assert.equal((await ui.state()).lastNumber, null, JSON.stringify(typed));
+    }
+    for (const { typed, up, down } of steps) {
+        await typeByInputMethod(typed);
+        await page.getByRole("button", { name: "問題番号を増やす" }).click();
+        assert.equal(await box.inputValue(), up);
+        await typeByInputMethod(typed);
+        await page.getByRole("button", { name: "問題番号を減らす" }).click();
+        assert.equal(await box.inputValue(), down);
+    }
+    // No length limit.
+    const long = "1".repeat(40000);
+    await box.fill(long);
+    assert.equal((await box.inputValue()).length, long.length);
+    await ui.check();
+    await ui.close();
+});
+
+test("Tab and Shift+Tab walk the shared focus order round; boxes ignore keys", async () => {
+    const ui = await gamePage();
+    const { page, layout } = ui;
+    const focused = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
+    const order = layout.focusOrder;
+    assert.equal(await focused(), order[0], "board cell 0 holds the focus at the start");
+    for (let i = 1; i <= order.length; i++) {
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(), order[i % order.length], `Tab ${i}`);
+    }
+    for (let i = order.length - 1; i >= 0; i--) {
+        await page.keyboard.press("Shift+Tab");
+        assert.equal(await focused(), order[i], `Shift+Tab to ${i}`);
+    }
+    // A focused box shows no focus ring.
+    assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), "none");
+    // Boxes ignore keys.
+    const before = await ui.state();
+    for (const key of ["Space", "Enter", "ArrowDown", "1"]) await page.keyboard.press(key);
+    assert.deepEqual({ ...(await ui.state()), events: 0, checked: 0 }, { ...before, events: 0, checked: 0 });
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    // With the answers hidden, Tab skips them.
+    await setPuzzle(ui, 1);
+    await page.evaluate((id) => {
+        for (const node of document.querySelectorAll(".window *")) if (node.kuorinaId === id) node.focus();
+    }, order[0]);
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(), layout.cells[1]);
+    // Space presses a focused button; Enter does not, as the window has no default button.
+    const answerButton = page.getByRole("button", { name: "解答を見る" });
+    await answerButton.focus();
+    await page.keyboard.press("Enter");
+    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(false));
+    await page.keyboard.press("Space");
+    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(true));
+    await ui.check();
+    await ui.close();
+});

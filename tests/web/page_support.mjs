@@ -1,0 +1,184 @@
+// What the page tests share: the built site served by node's http module,
+// with the tests' module (the same window and the shared checker of the
+// game's rules) in the place of kuorina.wasm; Debian's headless chromium
+// driven by playwright-core; a page that fails its test on any uncaught
+// exception or console error; and readers of the module's layout and game.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { extname, join, normalize, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+import { TEST_MODULE } from "./module_support.mjs";
+
+const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
+export const SITE = process.env.KUORINA_WEB_SITE ?? join(ROOT, "build/web/site");
+
+const TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".woff2": "font/woff2",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+    ".txt": "text/plain; charset=utf-8",
+};
+
+// Serves the site on 127.0.0.1; `module` is the file served as kuorina.wasm.
+export async function serve({ module = TEST_MODULE } = {}) {
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        const file = path === "/kuorina.wasm" && module ? module
+            : normalize(join(SITE, path.endsWith("/") ? path + "index.html" : path));
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((ok) => {
+            server.closeAllConnections();
+            server.close(ok);
+        }),
+    };
+}
+
+function chromiumPath() {
+    if (process.env.KUORINA_CHROMIUM) return process.env.KUORINA_CHROMIUM;
+    for (const candidate of ["/usr/bin/chromium", "/usr/bin/chromium-browser"]) {
+        if (existsSync(candidate)) return candidate;
+    }
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf-8" }).trim();
+}
+
+export function launch() {
+    return chromium.launch({
+        executablePath: chromiumPath(),
+        args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--no-first-run",
+            "--disable-sync"],
+    });
+}
+
+// One page for one test, which fails on any page error or console error.
+// `clock`: install page.clock before the page loads.
+export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
+    clock = false } = {}) {
+    const context = await browser.newContext({ viewport, hasTouch, locale: "ja-JP",
+        serviceWorkers: "block" });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
+    page.on("console", (message) => {
+        if (message.type() === "error") errors.push(`console error: ${message.text()}`);
+    });
+    if (clock) await page.clock.install({ time: new Date("2026-12-01T09:00:00Z") });
+    await page.goto(site.url);
+    await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
+    await page.evaluate(() => document.fonts.ready);
+    const layout = await readJson(page, 0);
+    const ui = {
+        page,
+        context,
+        errors,
+        layout,
+        async close() {
+            await context.close();
+            assert.deepEqual(errors, [], errors.join("\n"));
+        },
+        state: () => readJson(page, 1),
+        typedNumbers: () => readJson(page, 2),
+        puzzles: () => readJson(page, 3),
+        id: (name) => layout.named[name],
+        // The window's top left corner in the page, and its scale.
+        async origin() {
+            return page.evaluate(() => {
+                const window = document.querySelector(".window");
+                const rect = window.getBoundingClientRect();
+                return { x: rect.left, y: rect.top, scale: rect.width / window.offsetWidth };
+            });
+        },
+        // A point of element `id`, at (fx, fy) of its width and height, in page pixels.
+        async point(id, fx = 0.5, fy = 0.5) {
+            const { x, y, scale } = await ui.origin();
+            const element = layout.elements[id];
+            return [x + (element.left + element.width * fx) * scale, y + (element.top + element.height * fy) * scale];
+        },
+        async click(id, options = {}) {
+            const [x, y] = await ui.point(id);
+            await page.mouse.click(x, y, options);
+        },
+        async check() {
+            const problems = await pageAgainstGame(page);
+            assert.deepEqual(problems, [], problems.join("\n"));
+        },
+    };
+    return ui;
+}
+
+export async function readJson(page, what) {
+    return page.evaluate((which) => {
+        const exports = globalThis.kuorinaPage.exports;
+        const pointer = exports.kuorina_test_json(which);
+        const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.kuorina_test_json_length());
+        return JSON.parse(new TextDecoder().decode(bytes));
+    }, what);
+}
+
+// What the page shows against what the game holds, and the shared
+// checker's verdict: a list of problems, empty when all agree.
+export async function pageAgainstGame(page) {
+    return page.evaluate(() => {
+        const exports = globalThis.kuorinaPage.exports;
+        const json = (which) => {
+            const pointer = exports.kuorina_test_json(which);
+            return JSON.parse(new TextDecoder().decode(
+                new Uint8Array(exports.memory.buffer, pointer, exports.kuorina_test_json_length())));
+        };
+        const layout = (globalThis.kuorinaTestLayout ??= json(0));
+        const state = json(1);
+        const nodes = (globalThis.kuorinaTestNodes ??= (() => {
+            const byId = [];
+            for (const node of document.querySelectorAll(".window, .window *")) {
+                if (node.kuorinaId !== undefined) byId[node.kuorinaId] = node;
+            }
+            return byId;
+        })());
+        const rgb = (hex) => `rgb(${parseInt(hex.slice(1, 3), 16)}, ${parseInt(hex.slice(3, 5), 16)}, ${parseInt(hex.slice(5, 7), 16)})`;
+        const problems = [];
+        if (state.broken) problems.push(`the game's rules: ${state.broken}`);
+        const expect = (what, shown, held) => {
+            if (shown !== held) problems.push(`${what}: the page shows ${JSON.stringify(shown)}, the game holds ${JSON.stringify(held)}`);
+        };
+        for (let cell = 0; cell < 25; cell++) {
+            const node = nodes[layout.cells[cell]];
+            expect(`cell ${cell}`, getComputedStyle(node).backgroundColor, rgb(state.cellColour[cell]));
+            if (state.cellDescription[cell] !== "") {
+                expect(`cell ${cell}'s description`, node.getAttribute("aria-description"), state.cellDescription[cell]);
+            }
+            const answer = nodes[layout.answers[cell]];
+            expect(`answer ${cell}`, getComputedStyle(answer).backgroundColor, rgb(state.answerColour[cell]));
+            expect(`answer ${cell} shown`, getComputedStyle(answer).display !== "none", state.answerVisible[cell]);
+        }
+        const swatch = nodes[layout.palette[5]];
+        expect("swatch", getComputedStyle(swatch).backgroundColor, rgb(state.swatchColour));
+        expect("swatch's description", swatch.getAttribute("aria-description"), state.swatchDescription);
+        expect("status", nodes[layout.named.Label3].textContent, state.statusText);
+        expect("miss box", nodes[layout.named.Text2].value, state.missBoxText);
+        expect("time box", nodes[layout.named.Text3].value, state.timeBoxText);
+        expect("the timer armed", globalThis.kuorinaPage.timerArmed(), state.clockPeriod !== 0);
+        return problems;
+    });
+}
+
+// Playwright's clock: stop it, so that only the test moves it on.
+export async function pauseClock(ui) {
+    await ui.page.clock.pauseAt(new Date("2026-12-01T10:00:00Z"));
+}

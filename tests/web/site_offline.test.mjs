@@ -1,0 +1,141 @@
+// The site with its service worker: after one visit the game opens and plays
+// with the server gone; a new build replaces every file of the old at once;
+// and a module that cannot load leaves the page's Japanese message.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { SITE, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+
+const ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets");
+
+let browser;
+before(async () => {
+    browser = await launchChromium();
+});
+after(() => browser?.close());
+
+// A copy of the site that a test may change and serve by itself.
+async function siteCopy(t) {
+    const folder = await mkdtemp(join(tmpdir(), "kuorina-site-"));
+    t.after(() => rm(folder, { recursive: true, force: true }));
+    await cp(SITE, folder, { recursive: true });
+    return folder;
+}
+
+// Opens the site and waits until its service worker has taken the files.
+async function firstVisit(context, url) {
+    const watched = await watchedPage(context);
+    await watched.page.goto(url);
+    await watched.page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        return registration.active.state;
+    });
+    return watched;
+}
+
+async function setPuzzleAndPaint(page) {
+    await page.getByRole("button", { name: "問題セット" }).click();
+    await page.getByRole("button", { name: "使用する色：水色" }).click();
+    const cell = page.getByRole("gridcell", { name: "1行1列のマス" });
+    await cell.click();
+    return cell.evaluate((element) => getComputedStyle(element).backgroundColor);
+}
+
+describe("offline", () => {
+    test("after one visit a reload with the server stopped opens and plays from the worker's files", async (t) => {
+        const site = await serveSite(await siteCopy(t));
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        await site.stop();
+        assert.equal((await context.request.get(site.url).catch(() => null)), null, "the server still answers");
+
+        const fromWorker = [];
+        page.on("response", (response) => fromWorker.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
+        await page.reload();
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const fetched = fromWorker.map(([path]) => path);
+        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2"]) {
+            assert.ok(fetched.includes(file), `the reload did not fetch ${file}: ${fetched}`);
+        }
+        assert.deepEqual(fromWorker.filter(([, cached]) => !cached), [], "files came from elsewhere than the worker");
+        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assertClean();
+    });
+
+    test("a new build's worker replaces every file at once and drops the old cache", async (t) => {
+        const folder = await siteCopy(t);
+        const site = await serveSite(folder);
+        t.after(() => site.stop());
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const old = await firstVisit(context, site.url);
+        // Reloaded, the page is one the worker serves.
+        await old.page.reload();
+        await old.page.getByRole("button", { name: "問題セット" }).waitFor();
+        const oldCaches = await old.page.evaluate(() => caches.keys());
+
+        // A new build: a page with a mark of its own, and its worker written anew.
+        const index = join(folder, "index.html");
+        await writeFile(index, (await readFile(index, "utf-8")).replace("<head>", '<head><meta name="build" content="new">'));
+        await promisify(execFile)("/usr/bin/python3", [join(ASSETS, "write_worker.py"), join(ASSETS, "service-worker.js"), folder]);
+        const pageOfBuild = (page) => page.evaluate(async () =>
+            /name="build"/.test(await (await fetch("./")).text()) ? "new" : "old");
+        const waiting = await old.page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            await registration.update();
+            const worker = registration.installing ?? registration.waiting;
+            while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+            return worker.state;
+        });
+        // While the old page is open it keeps the old files, all of them.
+        assert.equal(waiting, "installed");
+        assert.equal(await pageOfBuild(old.page), "old");
+        old.assertClean();
+        await old.page.close();
+
+        const next = await watchedPage(context);
+        await next.page.goto(site.url);
+        await next.page.getByRole("button", { name: "問題セット" }).waitFor();
+        assert.equal(await next.page.locator('meta[name="build"]').count(), 1, "the next visit opened the old page");
+        assert.equal(await pageOfBuild(next.page), "new");
+        const newCaches = await next.page.evaluate(() => caches.keys());
+        assert.equal(newCaches.length, 1, `caches: ${newCaches}`);
+        assert.notDeepEqual(newCaches, oldCaches);
+        assert.equal(await setPuzzleAndPaint(next.page), "rgb(0, 255, 255)");
+        next.assertClean();
+    });
+});
+
+describe("a module that fails to load", () => {
+    // The page's own words for it, from the script that shows them.
+    const failureText = async () => /FAILURE_TEXT = "([^"]+)"/.exec(await readFile(join(SITE, "kuorina.js"), "utf-8"))[1];
+    const CASES = [
+        { name: "missing", fulfil: { status: 404, body: "" } },
+        { name: "broken", fulfil: { status: 200, contentType: "application/wasm", body: "\0asm\x01\0\0\0garbage" } },
+    ];
+    for (const { name, fulfil } of CASES) {
+        test(`a ${name} module leaves a Japanese message and no window`, async (t) => {
+            const site = await serveSite();
+            t.after(() => site.stop());
+            const context = await browser.newContext({ serviceWorkers: "block" });
+            t.after(() => context.close());
+            const { page, errors } = await watchedPage(context);
+            await page.route("**/kuorina.wasm", (route) => route.fulfill(fulfil));
+            await page.goto(site.url);
+            const expected = await failureText();
+            assert.match(expected, /[\u3040-\u30ff\u4e00-\u9fff]/);
+            await page.getByText(expected, { exact: true }).waitFor({ timeout: 5000 });
+            assert.equal(await page.locator(".window").count(), 0);
+            // The failed load itself is all the page may report.
+            const unexpected = errors.filter((error) =>
+                !/^(console: Failed to load resource: .*\b404\b|uncaught: WebAssembly\.)/.test(error));
+            assert.deepEqual(unexpected, []);
+        });
+    }
+});

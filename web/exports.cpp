@@ -1,0 +1,71 @@
+// The module's entry points: the page calls these for its events.
+#include <string>
+#include <string_view>
+
+#include "web_window.h"
+
+#define KUORINA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace kuorina {
+
+WebWindow& theWindow() {
+    static WebWindow window;
+    return window;
+}
+
+}  // namespace kuorina
+
+namespace kuorina {
+std::string_view scratchText(int length);
+}
+
+namespace {
+
+using kuorina::theWindow;
+
+// Where the page writes a key's name before kuorina_key.
+std::string scratch;
+
+}  // namespace
+
+KUORINA_EXPORT(kuorina_start) void kuorinaStart(double viewportWidth) { theWindow().start(viewportWidth); }
+
+KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double viewportWidth) { theWindow().resize(viewportWidth); }
+
+// kind: 0 mouse, 1 pen, 2 touch.
+KUORINA_EXPORT(kuorina_pointer_down)
+int kuorinaPointerDown(int id, int button, double x, double y, double timeMs, int kind) {
+    return theWindow().pointerDown(id, button, x, y, timeMs, static_cast<kuorina::PointerKind>(kind < 0 || kind > 2 ? 0 : kind));
+}
+
+KUORINA_EXPORT(kuorina_pointer_up) void kuorinaPointerUp(int button, double x, double y, int buttonsHeld) {
+    theWindow().pointerUp(button, x, y, buttonsHeld);
+}
+
+KUORINA_EXPORT(kuorina_pointer_cancel) void kuorinaPointerCancel() { theWindow().pointerCancel(); }
+
+KUORINA_EXPORT(kuorina_click) void kuorinaClick(int id) { theWindow().click(id); }
+
+KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
+    scratch.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
+    return scratch.data();
+}
+
+KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int shift) {
+    return theWindow().key(id, kuorina::scratchText(keyLength), shift != 0);
+}
+
+namespace kuorina {
+
+std::string_view scratchText(int length) {
+    return {scratch.data(), static_cast<std::size_t>(length) <= scratch.size() && length >= 0
+                                ? static_cast<std::size_t>(length) : scratch.size()};
+}
+
+}  // namespace kuorina
+
+KUORINA_EXPORT(kuorina_context_menu) int kuorinaContextMenu(int id) { return theWindow().contextMenu(id); }
+
+KUORINA_EXPORT(kuorina_timer) void kuorinaTimer() { theWindow().timer(); }
+
+KUORINA_EXPORT(kuorina_visible) void kuorinaVisible() { theWindow().visible(); }

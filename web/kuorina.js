@@ -1,0 +1,227 @@
+// The page's side of the game: the few page calls the WebAssembly module
+// makes (kuorina.wasm holds the game and every decision of the window), and
+// the page's events handed to the module's exported functions. No framework.
+"use strict";
+
+(() => {
+    const FAILURE_TEXT = "ゲームを読み込めませんでした。ページを再読み込みしてください。";
+    const TAGS = ["div", "input", "button"];
+    const BUTTON_BITS = [1, 4, 2, 8, 16]; // PointerEvent.button to its bit in .buttons
+    const BEEP_SECONDS = 0.12;
+    const BEEP_GAP_SECONDS = 0.06;
+
+    const nodes = [];
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    let exports = null;
+    let timer = 0;
+    let audio = null;
+    let nextBeepAt = 0;
+
+    // What the tests read of the page: the beeps the module asked for, and
+    // whether its timer is armed.
+    const page = {
+        beeps: 0,
+        beepTimes: [], // when each tone starts and stops, in the audio clock's seconds
+        timerArmed: () => timer !== 0,
+    };
+    globalThis.kuorinaPage = page;
+
+    function bytes() {
+        return new Uint8Array(exports.memory.buffer);
+    }
+    function text(pointer, length) {
+        return decoder.decode(bytes().subarray(pointer, pointer + length));
+    }
+
+    function beep() {
+        page.beeps += 1;
+        try {
+            audio ??= new AudioContext();
+            if (audio.state === "suspended") audio.resume().catch(() => {});
+            // Two beeps of one click are heard as two: each starts after the last.
+            const start = Math.max(audio.currentTime, nextBeepAt);
+            const oscillator = audio.createOscillator();
+            const gain = audio.createGain();
+            oscillator.type = "sine";
+            oscillator.frequency.value = 880;
+            gain.gain.setValueAtTime(0.2, start);
+            gain.gain.exponentialRampToValueAtTime(0.001, start + BEEP_SECONDS);
+            oscillator.connect(gain).connect(audio.destination);
+            oscillator.start(start);
+            oscillator.stop(start + BEEP_SECONDS);
+            nextBeepAt = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
+            page.beepTimes.push([start, start + BEEP_SECONDS]);
+        } catch {
+            // No sound on this page: the game goes on in silence.
+        }
+    }
+
+    const pageCalls = {
+        create(id, parent, tag) {
+            const node = document.createElement(TAGS[tag]);
+            node.kuorinaId = id;
+            nodes[id] = node;
+            (parent < 0 ? document.body : nodes[parent]).appendChild(node);
+        },
+        setStyle(id, name, nameLength, value, valueLength) {
+            nodes[id].style.setProperty(text(name, nameLength), text(value, valueLength));
+        },
+        setText(id, pointer, length) {
+            const node = nodes[id];
+            if (node instanceof HTMLInputElement) node.value = text(pointer, length);
+            else node.textContent = text(pointer, length);
+        },
+        setAttribute(id, name, nameLength, value, valueLength) {
+            nodes[id].setAttribute(text(name, nameLength), text(value, valueLength));
+        },
+        setTitle(pointer, length) {
+            document.title = text(pointer, length);
+        },
+        focus(id) {
+            nodes[id].focus({ preventScroll: true });
+        },
+        readText(id, fold, pointer, capacity) {
+            let value = nodes[id].value ?? "";
+            if (fold) value = value.normalize("NFKC");
+            const encoded = encoder.encode(value);
+            if (encoded.length <= capacity) bytes().set(encoded, pointer);
+            return encoded.length;
+        },
+        armTimer(delay) {
+            clearTimeout(timer);
+            timer = setTimeout(() => {
+                timer = 0;
+                exports.kuorina_timer();
+            }, Math.max(0, delay));
+        },
+        stopTimer() {
+            clearTimeout(timer);
+            timer = 0;
+        },
+        now: () => performance.now(),
+        beep,
+    };
+
+    // The few WASI calls the C library may make: a message it writes (an
+    // abort's) goes to the console; nothing else is there.
+    const wasi = {
+        fd_write(fd, iovs, count, written) {
+            const view = new DataView(exports.memory.buffer);
+            let message = "";
+            let total = 0;
+            for (let i = 0; i < count; i++) {
+                const base = view.getUint32(iovs + 8 * i, true);
+                const length = view.getUint32(iovs + 8 * i + 4, true);
+                message += text(base, length);
+                total += length;
+            }
+            view.setUint32(written, total, true);
+            if (message.trim() !== "") console.error(message);
+            return 0;
+        },
+        fd_close: () => 0,
+        fd_seek: () => 70, // ESPIPE
+        fd_fdstat_get: () => 8, // EBADF
+        environ_sizes_get(count, size) {
+            const view = new DataView(exports.memory.buffer);
+            view.setUint32(count, 0, true);
+            view.setUint32(size, 0, true);
+            return 0;
+        },
+        environ_get: () => 0,
+        proc_exit(code) {
+            throw new Error(`kuorina.wasm stopped (${code})`);
+        },
+    };
+
+    function idOf(node) {
+        for (let at = node; at; at = at.parentNode) {
+            if (at.kuorinaId !== undefined) return at.kuorinaId;
+        }
+        return -1;
+    }
+
+    function windowNode() {
+        return document.querySelector(".window");
+    }
+
+    function position(event) {
+        const rect = windowNode().getBoundingClientRect();
+        return [event.clientX - rect.left, event.clientY - rect.top];
+    }
+
+    const KINDS = { mouse: 0, pen: 1, touch: 2 };
+
+    function pointerDown(event) {
+        const [x, y] = position(event);
+        const capture = exports.kuorina_pointer_down(idOf(event.target), event.button, x, y, event.timeStamp,
+            KINDS[event.pointerType] ?? 0);
+        if (capture && event.target.setPointerCapture) event.target.setPointerCapture(event.pointerId);
+    }
+
+    function pointerUp(event) {
+        const [x, y] = position(event);
+        exports.kuorina_pointer_up(event.button, x, y, event.buttons);
+    }
+
+    function listen() {
+        // Only the primary pointer plays, as a desktop's one mouse does.
+        document.addEventListener("pointerdown", (event) => {
+            if (event.isPrimary) pointerDown(event);
+        });
+        document.addEventListener("pointermove", (event) => {
+            // Another button pressed or released while one is held.
+            if (!event.isPrimary || event.button < 0) return;
+            if (event.buttons & (BUTTON_BITS[event.button] ?? 0)) pointerDown(event);
+            else pointerUp(event);
+        });
+        document.addEventListener("pointerup", (event) => {
+            if (event.isPrimary) pointerUp(event);
+        });
+        document.addEventListener("pointercancel", (event) => {
+            if (event.isPrimary) exports.kuorina_pointer_cancel();
+        });
+        document.addEventListener("click", (event) => exports.kuorina_click(idOf(event.target)));
+        document.addEventListener("auxclick", () => exports.kuorina_click(-1));
+        document.addEventListener("contextmenu", (event) => {
+            if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
+        });
+        document.addEventListener("keydown", (event) => {
+            const key = encoder.encode(event.key);
+            bytes().set(key, exports.kuorina_scratch(key.length));
+            if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
+        });
+        document.addEventListener("visibilitychange", () => {
+            if (document.visibilityState === "visible") exports.kuorina_visible();
+        });
+        window.addEventListener("resize", () => exports.kuorina_resize(document.documentElement.clientWidth));
+    }
+
+    function fail(error) {
+        const message = document.getElementById("kuorina-message");
+        if (message) message.textContent = FAILURE_TEXT;
+        throw error;
+    }
+
+    async function load() {
+        const imports = { page: pageCalls, wasi_snapshot_preview1: wasi };
+        const response = fetch("kuorina.wasm");
+        let result;
+        try {
+            result = await WebAssembly.instantiateStreaming(response, imports);
+        } catch {
+            // A server that calls the module something else than application/wasm.
+            result = await WebAssembly.instantiate(await (await fetch("kuorina.wasm")).arrayBuffer(), imports);
+        }
+        exports = result.instance.exports;
+        page.exports = exports;
+        exports._initialize?.();
+        document.getElementById("kuorina-message")?.remove();
+        exports.kuorina_start(document.documentElement.clientWidth);
+        listen();
+    }
+
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    load().catch(fail);
+})();

@@ -1,0 +1,70 @@
+// The page calls the module makes: the few things of the browser's page that
+// kuorina.js carries out (make an element, set its style, text or attribute,
+// arm or stop the timer, beep, read a box's text). Element ids are the
+// module's own; the page keeps no state of the game.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#define KUORINA_PAGE_CALL(name) __attribute__((import_module("page"), import_name(#name)))
+
+extern "C" {
+// tag: PAGE_DIV, PAGE_INPUT or PAGE_BUTTON; parent PAGE_BODY puts it into the page's body.
+KUORINA_PAGE_CALL(create) void kuorina_page_create(int id, int parent, int tag);
+KUORINA_PAGE_CALL(setStyle) void kuorina_page_set_style(int id, const char* name, int nameLength, const char* value,
+                                                         int valueLength);
+// A text box's value, or an element's text (which replaces every child).
+KUORINA_PAGE_CALL(setText) void kuorina_page_set_text(int id, const char* text, int length);
+KUORINA_PAGE_CALL(setAttribute) void kuorina_page_set_attribute(int id, const char* name, int nameLength,
+                                                                 const char* value, int valueLength);
+KUORINA_PAGE_CALL(setTitle) void kuorina_page_set_title(const char* text, int length);
+KUORINA_PAGE_CALL(focus) void kuorina_page_focus(int id);
+// The text box's value as UTF-8 (folded with NFKC when fold is 1) into
+// buffer, at most capacity bytes; returns its whole length in bytes.
+KUORINA_PAGE_CALL(readText) int kuorina_page_read_text(int id, int fold, char* buffer, int capacity);
+// One shot: calls kuorina_timer after delayMs; arming again replaces it.
+KUORINA_PAGE_CALL(armTimer) void kuorina_page_arm_timer(double delayMs);
+KUORINA_PAGE_CALL(stopTimer) void kuorina_page_stop_timer();
+// performance.now(), in milliseconds.
+KUORINA_PAGE_CALL(now) double kuorina_page_now();
+// A short tone, after any tone still sounding.
+KUORINA_PAGE_CALL(beep) void kuorina_page_beep();
+}
+
+namespace kuorina::page {
+
+inline constexpr int BODY = -1;
+enum Tag { DIV = 0, INPUT = 1, BUTTON = 2 };
+
+inline int length(std::string_view text) { return static_cast<int>(text.size()); }
+
+inline void create(int id, int parent, Tag tag) { kuorina_page_create(id, parent, tag); }
+inline void setStyle(int id, std::string_view name, std::string_view value) {
+    kuorina_page_set_style(id, name.data(), length(name), value.data(), length(value));
+}
+inline void setText(int id, std::string_view text) { kuorina_page_set_text(id, text.data(), length(text)); }
+inline void setAttribute(int id, std::string_view name, std::string_view value) {
+    kuorina_page_set_attribute(id, name.data(), length(name), value.data(), length(value));
+}
+inline void setTitle(std::string_view text) { kuorina_page_set_title(text.data(), length(text)); }
+inline void focus(int id) { kuorina_page_focus(id); }
+inline void armTimer(double delayMs) { kuorina_page_arm_timer(delayMs); }
+inline void stopTimer() { kuorina_page_stop_timer(); }
+inline double now() { return kuorina_page_now(); }
+inline void beep() { kuorina_page_beep(); }
+
+// The whole text of a box, however long.
+inline std::string readText(int id, bool fold) {
+    std::string text(64, '\0');
+    for (;;) {
+        const int size = kuorina_page_read_text(id, fold ? 1 : 0, text.data(), static_cast<int>(text.size()));
+        if (size <= static_cast<int>(text.size())) {
+            text.resize(static_cast<std::size_t>(size < 0 ? 0 : size));
+            return text;
+        }
+        text.assign(static_cast<std::size_t>(size), '\0');
+    }
+}
+
+}  // namespace kuorina::page

@@ -1,0 +1,351 @@
+// The tests' entry points, in the test build of the module only: the shared
+// checker of the game's rules after every event of the page, and the
+// layout, the game's state and the typed-number table read out as JSON, so
+// that the tests retype none of them.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "accessible_names.h"
+#include "board.h"
+#include "design_face.h"
+#include "focus_order.h"
+#include "game_texts.h"
+#include "game_invariants.h"
+#include "number_text.h"
+#include "page_style.h"
+#include "time_text.h"
+#include "typed_number_cases.h"
+#include "web_window.h"
+#include "window_layout.h"
+
+#define KUORINA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace kuorina {
+WebWindow& theWindow();
+std::string_view scratchText(int length);
+}
+
+namespace {
+
+using namespace kuorina;
+
+// A small JSON writer: objects and arrays written in order.
+class Json {
+public:
+    Json& raw(std::string_view text) {
+        comma();
+        out_ += text;
+        return *this;
+    }
+    Json& key(std::string_view name) {
+        comma();
+        string(name);
+        out_ += ':';
+        fresh_ = true;
+        return *this;
+    }
+    Json& value(std::string_view text) {
+        comma();
+        string(text);
+        return *this;
+    }
+    Json& value(const char* text) { return value(std::string_view(text)); }
+    Json& value(const std::string& text) { return value(std::string_view(text)); }
+    Json& value(int number) { return raw(std::to_string(number)); }
+    Json& value(bool flag) { return raw(flag ? "true" : "false"); }
+    Json& value(double number) {
+        if (!std::isfinite(number)) return raw("null");
+        return raw(plainNumberText(number));
+    }
+    Json& begin(char bracket) {
+        comma();
+        out_ += bracket;
+        fresh_ = true;
+        return *this;
+    }
+    Json& end(char bracket) {
+        out_ += bracket;
+        fresh_ = false;
+        return *this;
+    }
+    template <typename T>
+    Json& field(std::string_view name, const T& v) {
+        key(name);
+        return value(v);
+    }
+    std::string& text() { return out_; }
+
+private:
+    void comma() {
+        if (!fresh_) out_ += ',';
+        fresh_ = false;
+    }
+    void string(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                constexpr char HEX[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += HEX[byte >> 4];
+                out_ += HEX[byte & 0xF];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    bool fresh_ = true;
+};
+
+std::string_view kindName(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Box: return "box";
+        case ElementKind::Picture: return "picture";
+        case ElementKind::Label: return "label";
+        case ElementKind::TextBox: return "textbox";
+        case ElementKind::Button: return "button";
+    }
+    return "";
+}
+
+std::string_view roleName(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Cell: return "cell";
+        case AccessibleRole::Graphic: return "graphic";
+        case AccessibleRole::Button: return "button";
+        case AccessibleRole::Separator: return "separator";
+        case AccessibleRole::EditableText: return "editabletext";
+        case AccessibleRole::PushButton: return "pushbutton";
+        case AccessibleRole::StaticText: return "statictext";
+        case AccessibleRole::Status: return "status";
+    }
+    return "";
+}
+
+// Checks the game's rules after every event of the page.
+class WatchingObserver final : public WindowObserver {
+public:
+    void afterEvent(const EventReport& report) override {
+        ++events_;
+        if (!watcher_) {
+            // The first event is the window's load: the game as the watcher starts from it.
+            watcher_.emplace(theWindow().game(), designOfGame());
+            return;
+        }
+        std::optional<std::string> broken;
+        if (report.setPuzzle) {
+            lastNumber_ = report.number;
+            ++setPuzzles_;
+            broken = watcher_->afterStep({invariants::Operation::SetPuzzle, report.number}, report.outcome);
+        } else if (report.ticks > 0) {
+            broken = watcher_->afterStep({invariants::Operation::TickClock, 0, 0, report.ticks}, report.outcome);
+        } else {
+            broken = watcher_->afterStep({invariants::Operation::WindowEvent},
+                                         invariants::StepReport::beepsOnly(report.outcome.beeps));
+        }
+        ++checked_;
+        if (broken && !firstBroken_) firstBroken_ = *broken + "\n" + watcher_->describeLastStep();
+        beeps_ += report.outcome.beeps;
+        lastBeeps_ = report.outcome.beeps;
+    }
+
+    int events_ = 0;
+    int checked_ = 0;
+    int beeps_ = 0;
+    int lastBeeps_ = 0;
+    int setPuzzles_ = 0;
+    double lastNumber_ = 0;  // the number the last set-puzzle read, NaN for none
+    std::optional<std::string> firstBroken_;
+    std::optional<invariants::GameWatcher> watcher_;
+};
+
+WatchingObserver observer;
+struct InstallObserver {
+    InstallObserver() { theWindow().setObserver(&observer); }
+} installObserver;
+
+std::string output;
+
+void layoutJson(Json& json) {
+    const WebWindow& window = theWindow();
+    json.begin('{');
+    json.field("caption", WINDOW_CAPTION).field("designFace", DESIGN_FACE).field("fontFamilies", fontFamilies());
+    json.field("clientWidth", CLIENT_AREA.width / TWIPS_PER_PIXEL).field("clientHeight", CLIENT_AREA.height / TWIPS_PER_PIXEL);
+    json.field("boxBorder", BOX_BORDER);
+    json.field("statusNewGame", STATUS_NEW_GAME).field("statusTooManyMisses", STATUS_TOO_MANY_MISSES);
+    json.field("statusSolvedPrefix", STATUS_SOLVED_PREFIX).field("statusSolvedSuffix", STATUS_SOLVED_SUFFIX);
+    json.key("cellNames").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cellName(cell));
+    json.end(']');
+    json.key("timeTexts").begin('{');
+    for (int seconds : {-1, 0, 1, 2, 3, 5, 59, 60, 62, 65, 3600}) {
+        json.field(std::to_string(seconds), formatElapsed(static_cast<std::int16_t>(seconds)));
+    }
+    json.end('}');
+    json.key("elements").begin('[');
+    const auto elements = windowElements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementSpec& element = elements[i];
+        const PixelRect rect = window.windowRect(static_cast<int>(i));
+        json.begin('{');
+        json.field("id", static_cast<int>(i)).field("name", element.name).field("index", element.index);
+        json.field("kind", kindName(element.kind));
+        json.field("left", rect.left).field("top", rect.top).field("width", rect.width).field("height", rect.height);
+        json.field("background", cssColour(element.background)).field("foreground", cssColour(element.foreground));
+        json.field("fontPixels", fontPixels(element.font)).field("bold", element.font.bold).field("italic", element.font.italic);
+        json.field("centre", element.alignment == TextAlignment::Centre).field("text", element.text);
+        json.field("clickable", offersClickAction(element));
+        if (const auto description = accessibleDescriptionOf(element)) {
+            json.field("accessibleName", description->name).field("role", roleName(description->role));
+        }
+        json.end('}');
+    }
+    json.end(']');
+    json.key("focusOrder").begin('[');
+    for (const ElementRef& ref : focusOrder()) json.value(window.idOf(ref.name, ref.index));
+    json.end(']');
+    json.key("palette").begin('[');
+    for (int slot : PALETTE_BOX_SLOTS) json.value(window.idOf(PALETTE_BOX, slot));
+    json.end(']');
+    json.key("cells").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(window.idOf(BOARD_CELL, cell));
+    json.end(']');
+    json.key("answers").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(window.idOf(ANSWER_SQUARE, cell));
+    json.end(']');
+    json.key("named").begin('{');
+    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
+                                  MISS_BOX, TIME_BOX, STATUS_LABEL, COVER_PICTURE}) {
+        json.field(name, window.idOf(name));
+    }
+    json.end('}');
+    json.end('}');
+}
+
+void colourNames(Json& json) {
+    json.begin('[');
+    for (int slot = 0; slot < 5; ++slot) json.value(colourName(theWindow().game().paletteColour(slot)));
+    json.end(']');
+}
+
+void stateJson(Json& json) {
+    const PuzzleGame& game = theWindow().game();
+    json.begin('{');
+    json.key("cellColour").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cssColour(game.cellColour(cell)));
+    json.end(']');
+    json.key("cellDescription").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        json.value(shownColourDescription(*findElement(BOARD_CELL, cell), game.cellColour(cell)));
+    }
+    json.end(']');
+    json.key("answerColour").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cssColour(game.answerColour(cell)));
+    json.end(']');
+    json.key("answerVisible").begin('[');
+    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(game.answerVisible(cell));
+    json.end(']');
+    json.field("swatchColour", cssColour(game.swatchColour()));
+    json.field("swatchDescription", swatchColourDescription(game.swatchColour()));
+    json.field("selectedSlot", static_cast<int>(game.selectedSlot()));
+    json.field("missCount", static_cast<int>(game.missCount()));
+    json.field("emptyCellCount", static_cast<int>(game.emptyCellCount()));
+    json.field("statusText", game.statusText()).field("missBoxText", game.missBoxText());
+    json.field("timeBoxText", game.timeBoxText()).field("timeText", game.clock().timeText());
+    json.field("elapsedSeconds", static_cast<int>(game.clock().elapsedSeconds()));
+    json.field("clockPeriod", game.clock().clockPeriod()).field("hasPuzzle", game.hasPuzzle());
+    json.key("paletteColourNames");
+    colourNames(json);
+    json.field("events", observer.events_).field("checked", observer.checked_).field("beeps", observer.beeps_);
+    json.field("lastBeeps", observer.lastBeeps_).field("setPuzzles", observer.setPuzzles_);
+    json.field("lastNumber", observer.lastNumber_);
+    if (observer.firstBroken_) json.field("broken", *observer.firstBroken_);
+    json.end('}');
+}
+
+void typedNumbersJson(Json& json) {
+    using namespace kuorina::testing;
+    json.begin('{');
+    json.key("numbers").begin('[');
+    for (const TypedNumber& typed : TYPED_NUMBERS) {
+        json.begin('{').field("typed", typed.typed).field("value", typed.value).end('}');
+    }
+    json.end(']');
+    json.key("noNumbers").begin('[');
+    for (const char* typed : TYPED_NO_NUMBERS) json.value(typed);
+    json.end(']');
+    json.key("steps").begin('[');
+    for (const TypedStep& step : TYPED_STEPS) {
+        json.begin('{').field("typed", step.typed).field("up", step.up).field("down", step.down).end('}');
+    }
+    json.end(']');
+    json.end('}');
+}
+
+// The solutions of the ten puzzles and their givens, as colour slots, so
+// that a test can play a whole game.
+void puzzlesJson(Json& json);
+
+}  // namespace
+
+#include "puzzle_catalogue.h"
+
+namespace {
+
+void puzzlesJson(Json& json) {
+    json.begin('[');
+    for (const Puzzle& puzzle : puzzleCatalogue()) {
+        json.begin('{');
+        json.key("solution").begin('[');
+        for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(static_cast<int>(puzzle.solution[static_cast<std::size_t>(cell)]) - 1);
+        json.end(']');
+        json.key("givens").begin('[');
+        for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(static_cast<int>(puzzle.givens[static_cast<std::size_t>(cell)]) - 1);
+        json.end(']');
+        json.end('}');
+    }
+    json.end(']');
+}
+
+}  // namespace
+
+// 0: the layout, 1: the game's state and the checker's verdict, 2: the
+// typed-number table, 3: the puzzles. Returns the text's address; its
+// length comes from kuorina_test_json_length.
+KUORINA_EXPORT(kuorina_test_json) const char* kuorinaTestJson(int what) {
+    Json json;
+    switch (what) {
+        case 0: layoutJson(json); break;
+        case 1: stateJson(json); break;
+        case 2: typedNumbersJson(json); break;
+        case 3: puzzlesJson(json); break;
+        default: json.raw("null"); break;
+    }
+    output = std::move(json.text());
+    return output.data();
+}
+
+KUORINA_EXPORT(kuorina_test_json_length) int kuorinaTestJsonLength() { return static_cast<int>(output.size()); }
+
+// The shared reader on a folded text the test wrote into the scratch buffer
+// (kuorina_scratch): its number, or NaN for none.
+KUORINA_EXPORT(kuorina_test_read_number) double kuorinaTestReadNumber(int length) {
+    return numberFromText(kuorina::scratchText(length)).value_or(std::nan(""));
+}
+
+// The step buttons' rule on such a text: the new text, as JSON.
+KUORINA_EXPORT(kuorina_test_step_number) const char* kuorinaTestStepNumber(int length, int up) {
+    const std::string_view text = kuorina::scratchText(length);
+    Json json;
+    json.value(up != 0 ? stepNumberUp(text) : stepNumberDown(text));
+    output = std::move(json.text());
+    return output.data();
+}

@@ -1,0 +1,371 @@
+// Builds the window from the layout table and wires the page's events to the game.
+#include "web_window.h"
+
+#include <cmath>
+#include <limits>
+
+#include "accessible_names.h"
+#include "board.h"
+#include "focus_order.h"
+#include "number_text.h"
+#include "page_calls.h"
+#include "page_style.h"
+#include "window_layout.h"
+
+namespace kuorina {
+namespace {
+
+const ElementSpec& specOf(int id) { return windowElements()[static_cast<std::size_t>(id)]; }
+
+std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string_view roleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Cell: return "gridcell";
+        case AccessibleRole::Graphic: return "img";
+        case AccessibleRole::Button: return "button";
+        case AccessibleRole::Separator: return "separator";
+        case AccessibleRole::Status: return "status";
+        // Text boxes and push buttons are the page's own controls.
+        case AccessibleRole::EditableText:
+        case AccessibleRole::PushButton:
+        case AccessibleRole::StaticText: break;
+    }
+    return {};
+}
+
+constexpr int CLIENT_WIDTH = CLIENT_AREA.width / TWIPS_PER_PIXEL;
+constexpr int CLIENT_HEIGHT = CLIENT_AREA.height / TWIPS_PER_PIXEL;
+
+}  // namespace
+
+WebWindow::WebWindow() : game_(designOfGame()), rootId_(static_cast<int>(windowElements().size())) {}
+
+int WebWindow::idOf(std::string_view name, int index) const {
+    const auto elements = windowElements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].name == name && elements[i].index == index) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool WebWindow::isBox(int id) const {
+    if (id < 0 || id >= rootId_) return false;
+    const ElementKind kind = specOf(id).kind;
+    return kind == ElementKind::Box || kind == ElementKind::Picture;
+}
+
+PixelRect WebWindow::windowRect(int id) const {
+    const ElementSpec& element = specOf(id);
+    PixelRect rect = toPixels(element.place);
+    if (element.name == ANSWER_SQUARE) {
+        const PixelRect cell = toPixels(findElement(BOARD_CELL, element.index)->place);
+        rect.left += cell.left + BOX_BORDER;
+        rect.top += cell.top + BOX_BORDER;
+    }
+    return rect;
+}
+
+void WebWindow::start(double viewportWidth) {
+    build();
+    resize(viewportWidth);
+    showOutcome(game_.openClock());
+    page::focus(idOf(BOARD_CELL, 0));
+    endEvent();
+}
+
+void WebWindow::build() {
+    page::setTitle(WINDOW_CAPTION);
+    page::create(frameId(), page::BODY, page::DIV);
+    page::setAttribute(frameId(), "class", "frame");
+    page::create(rootId_, frameId(), page::DIV);
+    page::setAttribute(rootId_, "class", "window");
+    page::setStyle(rootId_, "width", px(CLIENT_WIDTH));
+    page::setStyle(rootId_, "height", px(CLIENT_HEIGHT));
+    page::setStyle(rootId_, "background-color", cssColour(SYSTEM_BUTTON_FACE));
+    page::setStyle(rootId_, "font-family", fontFamilies());
+
+    // The page stacks later siblings over earlier ones, so create from the
+    // back. Answer squares go into their cells afterwards: a child is
+    // always in front of its parent.
+    const auto elements = windowElements();
+    for (int id = rootId_ - 1; id >= 0; --id) {
+        if (elements[static_cast<std::size_t>(id)].name != ANSWER_SQUARE) createElement(id, rootId_);
+    }
+    for (int cell = 0; cell < CELL_COUNT; ++cell) createElement(idOf(ANSWER_SQUARE, cell), idOf(BOARD_CELL, cell));
+
+    // Tab walks the shared focus order.
+    for (const ElementRef& ref : focusOrder()) focusIds_.push_back(idOf(ref.name, ref.index));
+    for (std::size_t i = 0; i < focusIds_.size(); ++i) {
+        page::setAttribute(focusIds_[i], "tabindex", std::to_string(i + 1));
+    }
+}
+
+void WebWindow::createElement(int id, int parent) {
+    const ElementSpec& element = specOf(id);
+    PixelRect place = toPixels(element.place);
+    if (element.name == ANSWER_SQUARE) {
+        // Placed from the cell's interior, inside its border.
+        place.left += BOX_BORDER;
+        place.top += BOX_BORDER;
+    }
+    std::string_view className;
+    page::Tag tag = page::DIV;
+    switch (element.kind) {
+        case ElementKind::Box: className = "box"; break;
+        case ElementKind::Picture: className = "box picture"; break;
+        case ElementKind::Label: className = "label"; break;
+        case ElementKind::TextBox: className = "text"; tag = page::INPUT; break;
+        case ElementKind::Button: className = "button"; tag = page::BUTTON; break;
+    }
+    page::create(id, parent, tag);
+    page::setAttribute(id, "class", className);
+    page::setStyle(id, "left", px(place.left));
+    page::setStyle(id, "top", px(place.top));
+    page::setStyle(id, "width", px(place.width));
+    page::setStyle(id, "height", px(place.height));
+    page::setStyle(id, "background-color", cssColour(element.background));
+    if (element.kind == ElementKind::Picture) page::setStyle(id, "--picture", "url(\"cover.png\")");
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
+        element.kind == ElementKind::Button) {
+        page::setStyle(id, "color", cssColour(element.foreground));
+        page::setStyle(id, "font-size", px(fontPixels(element.font)));
+        page::setStyle(id, "font-weight", element.font.bold ? "bold" : "normal");
+        page::setStyle(id, "font-style", element.font.italic ? "italic" : "normal");
+        page::setStyle(id, "text-align", element.alignment == TextAlignment::Centre ? "center" : "left");
+    }
+    if (element.kind == ElementKind::TextBox) {
+        page::setAttribute(id, "type", "text");
+        page::setAttribute(id, "spellcheck", "false");
+        page::setAttribute(id, "autocomplete", "off");
+    }
+    if (element.kind == ElementKind::Button) page::setAttribute(id, "type", "button");
+    if (!element.text.empty()) page::setText(id, element.text);
+    describe(id);
+}
+
+void WebWindow::describe(int id) {
+    const ElementSpec& element = specOf(id);
+    const auto description = accessibleDescriptionOf(element);
+    if (!description) return;
+    const std::string_view role = roleOf(description->role);
+    if (!role.empty()) page::setAttribute(id, "role", role);
+    if (!description->name.empty()) page::setAttribute(id, "aria-label", description->name);
+    if (description->role == AccessibleRole::Status) {
+        page::setAttribute(id, "aria-live", "polite");
+        page::setAttribute(id, "aria-atomic", "true");
+    }
+    if (element.name == BOARD_CELL || (element.name == PALETTE_BOX && element.index == SWATCH_SLOT)) {
+        const ColourValue shown = element.name == BOARD_CELL ? game_.cellColour(element.index) : game_.swatchColour();
+        page::setAttribute(id, "aria-description", shownColourDescription(element, shown));
+    }
+}
+
+void WebWindow::resize(double viewportWidth) {
+    // The whole window scales as one to the viewport's width, never beyond 100 %.
+    scale_ = viewportWidth > 0 && viewportWidth < CLIENT_WIDTH ? viewportWidth / CLIENT_WIDTH : 1.0;
+    const auto scaled = [this](int pixels) { return std::to_string(pixels * scale_) + "px"; };
+    page::setStyle(frameId(), "width", scaled(CLIENT_WIDTH));
+    page::setStyle(frameId(), "height", scaled(CLIENT_HEIGHT));
+    page::setStyle(rootId_, "transform", scale_ == 1.0 ? std::string("none") : "scale(" + std::to_string(scale_) + ")");
+}
+
+void WebWindow::showOutcome(const Outcome& outcome) {
+    report_.outcome |= outcome;
+    for (const ShownField& shown : SHOWN_FIELDS) {
+        if (outcome.assigned.contains(shown.field)) showField(shown);
+    }
+    for (int beep = 0; beep < outcome.beeps; ++beep) page::beep();
+}
+
+void WebWindow::showField(const ShownField& shown) {
+    switch (shown.property) {
+        case ShownProperty::BackColour:
+            if (shown.index != NO_INDEX) {
+                showColour(shown, shown.index);
+            } else {
+                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
+            }
+            break;
+        case ShownProperty::Visible:
+            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+                page::setStyle(idOf(shown.element, cell), "display", game_.answerVisible(cell) ? "block" : "none");
+            }
+            break;
+        case ShownProperty::Text:
+            // A new text node each time, so that a live region announces
+            // the same message written again.
+            page::setText(idOf(shown.element), shownText(game_, shown.field));
+            break;
+        case ShownProperty::TimerInterval: armClock(); break;
+    }
+}
+
+void WebWindow::showColour(const ShownField& shown, int index) {
+    const int id = idOf(shown.element, index);
+    const ColourValue colour = shownColour(game_, shown.field, index);
+    page::setStyle(id, "background-color", cssColour(colour));
+    const std::string description = shownColourDescription(specOf(id), colour);
+    if (!description.empty()) page::setAttribute(id, "aria-description", description);
+}
+
+void WebWindow::armClock() {
+    // Only the clock's own start and stop reach the timer.
+    const int period = game_.clock().clockPeriod();
+    if (period == 0) {
+        page::stopTimer();
+        return;
+    }
+    clockStartMs_ = page::now();
+    ticksDelivered_ = 0;
+    page::armTimer(period);
+}
+
+void WebWindow::catchUp() {
+    if (!game_.clock().running()) return;
+    const int period = game_.clock().clockPeriod();
+    // One tick for each whole period since the clock started: a throttled
+    // timer in a hidden tab, or a late one, catches up when it runs.
+    const double now = page::now();
+    const auto due = static_cast<long long>(std::floor((now - clockStartMs_) / period));
+    Outcome outcome;
+    int ticks = 0;
+    while (ticksDelivered_ < due && game_.clock().running()) {
+        outcome |= game_.tickClock();
+        ++ticksDelivered_;
+        ++ticks;
+    }
+    report_.ticks += ticks;
+    showOutcome(outcome);
+    if (game_.clock().running()) {
+        page::armTimer(clockStartMs_ + static_cast<double>(ticksDelivered_ + 1) * period - now);
+    }
+}
+
+void WebWindow::timer() {
+    catchUp();
+    endEvent();
+}
+
+void WebWindow::visible() {
+    catchUp();
+    endEvent();
+}
+
+void WebWindow::runPaletteOrCell(int id, bool press, bool click) {
+    const ElementSpec& element = specOf(id);
+    if (element.name == BOARD_CELL) {
+        if (click) showOutcome(game_.clickCell(element.index));
+    } else if (element.name == PALETTE_BOX) {
+        if (press) showOutcome(game_.pressPalette(element.index));
+        if (click) showOutcome(game_.clickPalette());
+    }
+}
+
+int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
+    if (!isBox(id)) {
+        pointerBox_ = -1;  // the click to come is this element's own
+        endEvent();
+        return 0;
+    }
+    pointerBox_ = id;
+    if (pointer_.buttonDown(id, button, x / scale_, y / scale_, timeMs, kind)) runPaletteOrCell(id, true, false);
+    endEvent();
+    return 1;
+}
+
+void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
+    const int box = pointer_.grabbed();
+    if (box >= 0) {
+        const PixelRect rect = windowRect(box);
+        const double wx = x / scale_;
+        const double wy = y / scale_;
+        const bool inside = wx >= rect.left && wx < rect.left + rect.width && wy >= rect.top && wy < rect.top + rect.height;
+        const int clicked = pointer_.buttonUp(button, inside);
+        if (clicked >= 0) runPaletteOrCell(clicked, false, true);
+        if (buttonsHeld == 0) pointer_.releaseGrab();
+    }
+    endEvent();
+}
+
+void WebWindow::pointerCancel() {
+    pointer_.cancel();
+    pointerBox_ = -1;  // no click event follows a cancelled press
+    endEvent();
+}
+
+void WebWindow::click(int id) {
+    if (pointerBox_ >= 0) {
+        // The click event after a pointer's press and release, which the
+        // box has answered already.
+        pointerBox_ = -1;
+        endEvent();
+        return;
+    }
+    if (id >= 0 && id < rootId_) {
+        const ElementSpec& element = specOf(id);
+        if (offersClickAction(element)) {
+            // A screen reader's click: what a press and release there do.
+            runPaletteOrCell(id, true, true);
+        } else if (element.name == SET_PUZZLE_BUTTON) {
+            const std::string text = page::readText(idOf(NUMBER_BOX), true);
+            const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
+            report_.setPuzzle = true;
+            report_.number = number;
+            showOutcome(game_.setPuzzle(number));
+        } else if (element.name == ANSWER_BUTTON) {
+            showOutcome(game_.toggleAnswers());
+        } else if (element.name == STEP_UP_BUTTON) {
+            page::setText(idOf(NUMBER_BOX), stepNumberUp(page::readText(idOf(NUMBER_BOX), true)));
+        } else if (element.name == STEP_DOWN_BUTTON) {
+            page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
+        }
+    }
+    endEvent();
+}
+
+bool WebWindow::focusable(int id) const {
+    const ElementSpec& element = specOf(id);
+    return element.name != ANSWER_SQUARE || game_.answerVisible(element.index);
+}
+
+int WebWindow::key(int id, std::string_view key, bool shift) {
+    // A press's click event comes straight after its release, before any key.
+    pointerBox_ = -1;
+    int drop = 0;
+    if (key == "Tab") {
+        // Round the shared order, skipping hidden answer squares.
+        const auto count = static_cast<int>(focusIds_.size());
+        int at = -1;
+        for (int i = 0; i < count; ++i) {
+            if (focusIds_[static_cast<std::size_t>(i)] == id) at = i;
+        }
+        if (at < 0) at = shift ? 0 : count - 1;
+        for (int step = 1; step <= count; ++step) {
+            const int next = focusIds_[static_cast<std::size_t>(((at + (shift ? -step : step)) % count + count) % count)];
+            if (focusable(next)) {
+                page::focus(next);
+                break;
+            }
+        }
+        drop = 1;
+    } else if (isBox(id)) {
+        // Boxes ignore keys; nor may their keys scroll the page.
+        drop = 1;
+    } else if (id >= 0 && id < rootId_ && specOf(id).kind == ElementKind::Button && key == "Enter") {
+        drop = 1;  // the window has no default button; Space presses a button
+    }
+    endEvent();
+    return drop;
+}
+
+// No context menu over a box, whose right button and long press are presses;
+// the text boxes keep theirs for copy and paste.
+int WebWindow::contextMenu(int id) const { return isBox(id) ? 1 : 0; }
+
+void WebWindow::endEvent() {
+    if (observer_ != nullptr) observer_->afterEvent(report_);
+    report_ = {};
+}
+
+}  // namespace kuorina

@@ -1,0 +1,92 @@
+// The window in the browser's page: builds it from the layout table through
+// the page calls, takes the page's events and answers each with the game's
+// operations, and writes into the page what their outcomes name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "box_pointer.h"
+#include "outcome.h"
+#include "puzzle_game.h"
+#include "shown_fields.h"
+#include "twips.h"
+
+namespace kuorina {
+
+// What one event of the page did to the game, for a test build's checker.
+struct EventReport {
+    bool setPuzzle = false;  // the set-puzzle button ran, with `number`
+    double number = 0;
+    int ticks = 0;           // timer ticks delivered
+    Outcome outcome;         // what its operations reported, merged
+};
+
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void afterEvent(const EventReport& report) = 0;
+};
+
+class WebWindow {
+public:
+    WebWindow();
+
+    // Builds the page's window and runs the window's load.
+    void start(double viewportWidth);
+
+    // The page's events. Element ids are indices into windowElements();
+    // -1 is anything outside the window's elements. Coordinates are CSS
+    // pixels from the window's top left corner as the page shows it.
+    // pointerDown returns 1 when the page is to capture the pointer for the box.
+    int pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind);
+    void pointerUp(int button, double x, double y, int buttonsHeld);  // buttonsHeld: still down after it
+    void pointerCancel();
+    void click(int id);
+    // Returns 1 when the page is to drop the key (its default action too).
+    int key(int id, std::string_view key, bool shift);
+    int contextMenu(int id) const;  // 1: no context menu
+    void timer();                   // the armed timer ran
+    void visible();                 // the tab is visible again
+    void resize(double viewportWidth);
+
+    const PuzzleGame& game() const { return game_; }
+    double scale() const { return scale_; }
+    void setObserver(WindowObserver* observer) { observer_ = observer; }
+
+    // Ids of the page's own elements beyond the layout's.
+    int rootId() const { return rootId_; }
+    int frameId() const { return rootId_ + 1; }
+    // An element's rectangle in window pixels (answer squares inside their cells).
+    PixelRect windowRect(int id) const;
+    int idOf(std::string_view name, int index = NO_INDEX) const;
+
+private:
+    void build();
+    void createElement(int id, int parent);
+    void describe(int id);
+    void showOutcome(const Outcome& outcome);
+    void showField(const ShownField& shown);
+    void showColour(const ShownField& shown, int index);
+    void armClock();
+    void catchUp();
+    void runPaletteOrCell(int id, bool press, bool click);
+    void endEvent();
+    bool isBox(int id) const;
+    bool focusable(int id) const;
+
+    PuzzleGame game_;
+    BoxPointer pointer_;
+    int rootId_ = 0;
+    double scale_ = 1;
+    int pointerBox_ = -1;  // the box a pointer pressed, until the click event after it
+    // The clock's timer: when it started, and the ticks delivered since.
+    double clockStartMs_ = 0;
+    long long ticksDelivered_ = 0;
+    std::vector<int> focusIds_;
+    WindowObserver* observer_ = nullptr;
+    EventReport report_;
+};
+
+}  // namespace kuorina
