@@ -18,6 +18,8 @@ struct BoxState {
     bool clickArmed = false;
 };
 
+constexpr UINT ANY_BUTTON = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
 BoxState* stateOf(HWND box) { return reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
 
 void notifyParent(HWND box, UINT code) {
@@ -87,7 +89,7 @@ void release(HWND box, bool primary, int x, int y, UINT keys) {
     BoxState& state = *stateOf(box);
     const bool isClick = state.clickArmed && primary && isOverBox(box, x, y);
     state.clickArmed = false;
-    if ((keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == box) ReleaseCapture();
+    if ((keys & ANY_BUTTON) == 0 && GetCapture() == box) ReleaseCapture();
     if (isClick) notifyParent(box, BOX_CLICKED);
 }
 
@@ -107,6 +109,21 @@ void onOtherButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
 void onLeftButtonUp(HWND box, int x, int y, UINT keys) { release(box, true, x, y, keys); }
 void onOtherButtonUp(HWND box, int x, int y, UINT keys) { release(box, false, x, y, keys); }
 
+// The side buttons, which windowsx.h has no crackers for. TRUE says they
+// were handled, as their documentation asks; kept from the default handling,
+// they never turn into WM_APPCOMMAND's back and forward for the window.
+LRESULT onSideButton(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    const UINT keys = GET_KEYSTATE_WPARAM(wParam);
+    if (message == WM_XBUTTONUP) {
+        onOtherButtonUp(box, x, y, keys);
+    } else {
+        onOtherButtonDown(box, message == WM_XBUTTONDBLCLK, x, y, keys);
+    }
+    return TRUE;
+}
+
 LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         HANDLE_MSG(box, WM_NCCREATE, onNcCreate);
@@ -123,6 +140,9 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(box, WM_LBUTTONUP, onLeftButtonUp);
         HANDLE_MSG(box, WM_RBUTTONUP, onOtherButtonUp);
         HANDLE_MSG(box, WM_MBUTTONUP, onOtherButtonUp);
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK:
+        case WM_XBUTTONUP: return onSideButton(box, message, wParam, lParam);
         case WM_CAPTURECHANGED:
             // Taken away mid-press (a menu, another program): no click can follow.
             stateOf(box)->clickArmed = false;
