@@ -5,6 +5,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "system_colour.h"
 
 namespace kuorina {
@@ -47,9 +49,13 @@ void paintBox(HWND box, HDC dc) {
     HDC imageDc = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(imageDc, state.image);
     // Nearest-neighbour scaling keeps the picture's edges hard at any DPI.
+    // The border does not grow with the DPI as the picture does, so at a
+    // high DPI the scaled picture may fall a pixel or two short of the
+    // interior it fills at 96: it is stretched to reach its edges.
+    const LONG width = std::max(state.shownSize.cx, interior.right);
+    const LONG height = std::max(state.shownSize.cy, interior.bottom);
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, 0, 0, state.shownSize.cx, state.shownSize.cy, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
-               SRCCOPY);
+    StretchBlt(dc, 0, 0, width, height, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
     SelectObject(imageDc, previous);
     DeleteDC(imageDc);
 }

@@ -221,6 +221,34 @@ TEST_F(WindowPlayTest, APalettePressReleasedElsewhereIsNoClick) {
     EXPECT_EQ(beeper.count, 0);
 }
 
+TEST_F(WindowPlayTest, APressWhoseCaptureIsTakenAwayIsNoClick) {
+    setPuzzle(L"1");
+    const int cell = emptyCells().front();
+    choose(wrongSlot(cell));
+    const int otherSlot = (wrongSlot(cell) + 1) % PALETTE_SIZE;
+    HWND palette = element(PALETTE_BOX, otherSlot);
+    // A menu or another program takes the mouse in the middle of the press.
+    const struct {
+        const char* how;
+        void (*takeAway)(HWND other);
+    } TAKERS[] = {{"to another window", [](HWND other) { SetCapture(other); }},
+                  {"released", [](HWND) { ReleaseCapture(); }}};
+    for (const auto& taker : TAKERS) {
+        SCOPED_TRACE(taker.how);
+        press(cellPoint(cell));
+        taker.takeAway(element(STATUS_LABEL));
+        ReleaseCapture();
+        release(cellPoint(cell));
+        EXPECT_EQ(text(MISS_BOX), "0");
+        press(centreOf(palette, form()));
+        taker.takeAway(element(STATUS_LABEL));
+        ReleaseCapture();
+        release(centreOf(palette, form()));
+        EXPECT_NE(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), PALETTE[static_cast<std::size_t>(otherSlot)]);
+    }
+    EXPECT_EQ(beeper.count, 0);
+}
+
 TEST_F(WindowPlayTest, OtherButtonsPressButNeverClick) {
     setPuzzle(L"1");
     const int cell = emptyCells().front();
@@ -363,6 +391,50 @@ TEST_F(WindowPlayTest, FullWidthTextInTheNumberBoxReadsAsNumbers) {
         clickElement(STEP_DOWN_BUTTON);
         EXPECT_EQ(utf8TextOf(box), step.down);
     }
+}
+
+// An unpaired surrogate makes the normaliser refuse the text: it is read
+// as typed, and the buttons come back at once.
+TEST_F(WindowPlayTest, ATextTheNormaliserRefusesIsReadAsTyped) {
+    HWND box = element(NUMBER_BOX);
+    for (const wchar_t* typed : {L"12\xD800", L"\xDC00", L"\xD800" L"１２", L"3\xDFFF\xD800"}) {
+        SCOPED_TRACE(utf8Text(typed));
+        SetWindowTextW(box, typed);
+        clickElement(STEP_UP_BUTTON);
+        EXPECT_EQ(textOf(box), L"1");
+        SetWindowTextW(box, typed);
+        clickElement(STEP_DOWN_BUTTON);
+        EXPECT_EQ(textOf(box), L"1");
+        SetWindowTextW(box, typed);
+        clickElement(SET_PUZZLE_BUTTON);
+        EXPECT_FALSE(game().hasPuzzle());
+        EXPECT_EQ(text(MISS_BOX), "0");
+    }
+}
+
+TEST_F(WindowPlayTest, SwitchingToAnotherWindowAndBackGivesTheFocusBack) {
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 100, 200, 100,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    const struct {
+        const char* what;
+        HWND focused;
+    } PLACES[] = {{"a text box", element(MISS_BOX)}, {"a button", element(ANSWER_BUTTON)},
+                  {"a bar", element("Picture9", 2)}};
+    for (const auto& place : PLACES) {
+        SCOPED_TRACE(place.what);
+        SetFocus(place.focused);
+        SetForegroundWindow(other);
+        SetActiveWindow(other);
+        pump();
+        ASSERT_EQ(GetActiveWindow(), other);
+        EXPECT_NE(GetFocus(), place.focused);
+        SetForegroundWindow(form());
+        SetActiveWindow(form());
+        pump();
+        EXPECT_EQ(GetFocus(), place.focused);
+    }
+    DestroyWindow(other);
 }
 
 TEST_F(WindowPlayTest, DigitsFromTheInputMethodSetThatPuzzle) {
