@@ -89,9 +89,7 @@ MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& st
     built_ = true;
     layOut();
     // The client area's place and size; the frame goes round it.
-    const RECT frame = frameAround(toRect(toPixels(CLIENT_AREA, dpi_)));
-    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    placeClientArea(toRect(toPixels(CLIENT_AREA, dpi_)));
     load();
 }
 
@@ -198,6 +196,25 @@ void MainWindow::layOut() {
     // The fonts of the former DPI go only now that no element uses them.
     fonts_ = std::move(fonts);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::placeClientArea(const RECT& clientArea) {
+    RECT frame = frameAround(clientArea);
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame drawn may differ from the one the metrics foretell (another
+    // theme, or a DPI the system does not scale the frame for): move and
+    // size it by the difference the client area shows.
+    RECT client;
+    GetClientRect(window_, &client);
+    MapWindowPoints(window_, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    if (EqualRect(&client, &clientArea)) return;
+    frame.left += clientArea.left - client.left;
+    frame.top += clientArea.top - client.top;
+    frame.right += clientArea.right - client.right;
+    frame.bottom += clientArea.bottom - client.bottom;
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT MainWindow::frameAround(const RECT& clientArea) const {

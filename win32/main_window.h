@@ -73,6 +73,8 @@ private:
     // Places every element and gives it its font at the window's DPI.
     void layOut();
     RECT frameAround(const RECT& clientArea) const;
+    // Puts the client area at this place of the screen, whatever the frame.
+    void placeClientArea(const RECT& clientArea);
 
     void boxPressed(int id);
     void boxClicked(int id);
