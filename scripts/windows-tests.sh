@@ -19,8 +19,12 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMA
     -DKUORINA_BUILD_TESTS=ON -DKUORINA_WARNINGS_AS_ERRORS="$werror"
 cmake --build "$build" --parallel "$jobs"
 
-trap stop_wine_session EXIT
+# The font test runs in a second prefix, without the design face; its
+# wineserver lives only while a test runs there.
+bare_prefix=$build/wineprefix-without-design-face
+trap 'WINEPREFIX=$(realpath -m "$bare_prefix") wineserver -k 2>/dev/null || true; stop_wine_session' EXIT
 start_wine_session "$build/wineprefix"
+bash scripts/wine-prefix.sh "$bare_prefix" without-design-face
 echo "Wine on $DISPLAY, prefix $WINEPREFIX"
 # One test at a time: the window tests share the display's mouse, keyboard
 # and foreground window.

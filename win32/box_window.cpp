@@ -5,6 +5,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "system_colour.h"
 
 namespace kuorina {
@@ -17,6 +19,8 @@ struct BoxState {
     // The primary button went down here and has not come up yet.
     bool clickArmed = false;
 };
+
+constexpr UINT ANY_BUTTON = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
 BoxState* stateOf(HWND box) { return reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
 
@@ -45,9 +49,13 @@ void paintBox(HWND box, HDC dc) {
     HDC imageDc = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(imageDc, state.image);
     // Nearest-neighbour scaling keeps the picture's edges hard at any DPI.
+    // The border does not grow with the DPI as the picture does, so at a
+    // high DPI the scaled picture may fall a pixel or two short of the
+    // interior it fills at 96: it is stretched to reach its edges.
+    const LONG width = std::max(state.shownSize.cx, interior.right);
+    const LONG height = std::max(state.shownSize.cy, interior.bottom);
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, 0, 0, state.shownSize.cx, state.shownSize.cy, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
-               SRCCOPY);
+    StretchBlt(dc, 0, 0, width, height, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
     SelectObject(imageDc, previous);
     DeleteDC(imageDc);
 }
@@ -87,7 +95,7 @@ void release(HWND box, bool primary, int x, int y, UINT keys) {
     BoxState& state = *stateOf(box);
     const bool isClick = state.clickArmed && primary && isOverBox(box, x, y);
     state.clickArmed = false;
-    if ((keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == box) ReleaseCapture();
+    if ((keys & ANY_BUTTON) == 0 && GetCapture() == box) ReleaseCapture();
     if (isClick) notifyParent(box, BOX_CLICKED);
 }
 
@@ -107,6 +115,21 @@ void onOtherButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
 void onLeftButtonUp(HWND box, int x, int y, UINT keys) { release(box, true, x, y, keys); }
 void onOtherButtonUp(HWND box, int x, int y, UINT keys) { release(box, false, x, y, keys); }
 
+// The side buttons, which windowsx.h has no crackers for. TRUE says they
+// were handled, as their documentation asks; kept from the default handling,
+// they never turn into WM_APPCOMMAND's back and forward for the window.
+LRESULT onSideButton(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    const UINT keys = GET_KEYSTATE_WPARAM(wParam);
+    if (message == WM_XBUTTONUP) {
+        onOtherButtonUp(box, x, y, keys);
+    } else {
+        onOtherButtonDown(box, message == WM_XBUTTONDBLCLK, x, y, keys);
+    }
+    return TRUE;
+}
+
 LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         HANDLE_MSG(box, WM_NCCREATE, onNcCreate);
@@ -123,6 +146,9 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(box, WM_LBUTTONUP, onLeftButtonUp);
         HANDLE_MSG(box, WM_RBUTTONUP, onOtherButtonUp);
         HANDLE_MSG(box, WM_MBUTTONUP, onOtherButtonUp);
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK:
+        case WM_XBUTTONUP: return onSideButton(box, message, wParam, lParam);
         case WM_CAPTURECHANGED:
             // Taken away mid-press (a menu, another program): no click can follow.
             stateOf(box)->clickArmed = false;

@@ -24,7 +24,8 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour);
 
 void setBoxColour(HWND box, ColourValue colour);
 ColourValue boxColour(HWND box);
-// Drawn at `shownSize` from the interior's top-left, cut off at its edges.
+// Drawn at `shownSize` from the interior's top-left, cut off at its edges,
+// and stretched to reach them where it falls short.
 // The box does not own the bitmap.
 void setBoxImage(HWND box, HBITMAP image, SIZE shownSize);
 

@@ -4,14 +4,14 @@
 
 namespace kuorina {
 
-void ClockTimer::setPeriod(int milliseconds) {
+bool ClockTimer::setPeriod(int milliseconds) {
     period_ = milliseconds;
     if (milliseconds == 0) {
         KillTimer(window_, ID);
-        return;
+        return true;
     }
-    SetTimer(window_, ID, static_cast<UINT>(milliseconds), nullptr);
     ++starts_;
+    return start_(window_, ID, static_cast<UINT>(milliseconds), nullptr) != 0;
 }
 
 }  // namespace kuorina

@@ -10,10 +10,14 @@ class ClockTimer {
 public:
     static constexpr UINT_PTR ID = 1;
 
-    explicit ClockTimer(HWND window) : window_(window) {}
+    // The system's SetTimer, or a test's stand-in.
+    using StartFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
 
-    // 0 stops the timer; any other period (re)starts it from now.
-    void setPeriod(int milliseconds);
+    explicit ClockTimer(HWND window, StartFunction start = &SetTimer) : window_(window), start_(start) {}
+
+    // 0 stops the timer; any other period (re)starts it from now. False when
+    // the system refused to start it (no tick will come).
+    bool setPeriod(int milliseconds);
 
     int period() const { return period_; }
     // How often the timer has been started, for telling a re-arm apart.
@@ -21,6 +25,7 @@ public:
 
 private:
     HWND window_;
+    StartFunction start_;
     int period_ = 0;
     int starts_ = 0;
 };

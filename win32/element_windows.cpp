@@ -4,6 +4,9 @@
 // front both draws and takes the mouse.
 #include "element_windows.h"
 
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 #include "accessible_text.h"
 #include "box_window.h"
 #include "window_layout.h"
@@ -48,11 +51,21 @@ HWND createTextBox(const ElementSpec& element, HWND parent) {
     return textBox;
 }
 
+// An owner-drawn button, unlike a push button, reports the second press of
+// a quick double click at once as BN_DOUBLECLICKED. Handed on as a plain
+// press, it clicks on its release over the button, as every press does.
+LRESULT CALLBACK pressOnSecondClick(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
 HWND createButton(const ElementSpec& element, HWND parent) {
     // Native push buttons are drawn in the system's face colour; a button
     // of another colour draws itself.
-    const DWORD kind = element.background == SYSTEM_BUTTON_FACE ? BS_PUSHBUTTON : BS_OWNERDRAW;
-    return createControl(L"BUTTON", WS_TABSTOP | kind, 0, element, parent);
+    const bool ownerDrawn = element.background != SYSTEM_BUTTON_FACE;
+    HWND button = createControl(L"BUTTON", WS_TABSTOP | (ownerDrawn ? BS_OWNERDRAW : BS_PUSHBUTTON), 0, element, parent);
+    if (button != nullptr && ownerDrawn) SetWindowSubclass(button, pressOnSecondClick, 0, 0);
+    return button;
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The window's fonts at one DPI: the design face at the layout's pixel
-// sizes, and the system's message font for the buttons. Windows maps the
-// design face's name to its Japanese Gothic, Wine to the face its font
-// replacements name.
+// sizes, and the system's message font for the buttons. Where the system
+// lacks the design face, a proportional Japanese Gothic face stands in.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "element_spec.h"
 
 namespace kuorina {
+
+// The face the labels and text boxes are drawn in: the design face where
+// the system has it (under Wine also through a font replacement), else the
+// first stand-in it has, else the design face's name for the font mapper.
+std::wstring designFaceOfSystem();
 
 class WindowFonts {
 public:

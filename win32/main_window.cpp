@@ -15,8 +15,10 @@
 #include "element_windows.h"
 #include "focus_order.h"
 #include "number_box.h"
+#include "program_texts.h"
 #include "shown_fields.h"
 #include "system_colour.h"
+#include "text_box_keys.h"
 #include "wide_text.h"
 #include "window_layout.h"
 
@@ -66,7 +68,7 @@ bool hasText(const ElementSpec& element) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper)
+MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& start)
     : beeper_(beeper), game_(designOfGame()) {
     registerWindowClasses(instance, windowProcedure);
     const std::wstring caption = wideText(WINDOW_CAPTION);
@@ -76,14 +78,18 @@ MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper)
                     instance, this);
     if (window_ == nullptr) return;
     if (const UINT dpi = GetDpiForWindow(window_); dpi != 0) dpi_ = static_cast<int>(dpi);
-    timer_ = std::make_unique<ClockTimer>(window_);
+    if (start.dpi != 0) dpi_ = start.dpi;
+    timer_ = std::make_unique<ClockTimer>(window_, start.startTimer);
     cover_ = static_cast<HBITMAP>(LoadImageW(instance, COVER_BITMAP, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    buildElements();
+    if (!buildElements()) {
+        // A window with an element missing would fail later on a null handle.
+        DestroyWindow(window_);
+        return;
+    }
+    built_ = true;
     layOut();
     // The client area's place and size; the frame goes round it.
-    const RECT frame = frameAround(toRect(toPixels(CLIENT_AREA, dpi_)));
-    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    placeClientArea(toRect(toPixels(CLIENT_AREA, dpi_)));
     load();
 }
 
@@ -93,12 +99,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::show(int showCommand) {
+    if (window_ == nullptr) return;
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(cells_[0]);
 }
 
 bool MainWindow::preTranslateMessage(const MSG& message) {
+    if (isSilencedTextBoxKey(message)) return true;
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
     if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
@@ -133,6 +141,9 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         HANDLE_MSG(window, WM_ACTIVATE, onActivate);
         HANDLE_MSG(window, WM_SETFOCUS, onSetFocus);
         HANDLE_MSG(window, WM_DESTROY, onDestroy);
+        case WM_SETTINGCHANGE:
+            onSettingChange(window, static_cast<UINT>(wParam));
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_GETOBJECT:
             // Assistive technology is looking at the window.
             screenReaderNames_.give(window);
@@ -143,12 +154,13 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     }
 }
 
-void MainWindow::buildElements() {
+bool MainWindow::buildElements() {
     for (const ElementSpec& element : windowElements()) {
         const auto index = static_cast<std::size_t>(element.index);
         // Answer squares come right after their cells in the table.
         HWND parent = element.name == ANSWER_SQUARE ? cells_[index] : window_;
         HWND created = createElementWindow(element, parent);
+        if (created == nullptr) return false;
         // The table is front first: each element goes behind its siblings made before it.
         SetWindowPos(created, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         elementWindows_.push_back(created);
@@ -161,6 +173,7 @@ void MainWindow::buildElements() {
     // which holds the focus at the start.
     for (const ElementRef& ref : focusOrder()) focusChain_.append(elementWindow(window_, ref.name, ref.index));
     lastFocus_ = cells_[0];
+    return true;
 }
 
 void MainWindow::layOut() {
@@ -185,6 +198,25 @@ void MainWindow::layOut() {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void MainWindow::placeClientArea(const RECT& clientArea) {
+    RECT frame = frameAround(clientArea);
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame drawn may differ from the one the metrics foretell (another
+    // theme, or a DPI the system does not scale the frame for): move and
+    // size it by the difference the client area shows.
+    RECT client;
+    GetClientRect(window_, &client);
+    MapWindowPoints(window_, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    if (EqualRect(&client, &clientArea)) return;
+    frame.left += clientArea.left - client.left;
+    frame.top += clientArea.top - client.top;
+    frame.right += clientArea.right - client.right;
+    frame.bottom += clientArea.bottom - client.bottom;
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 RECT MainWindow::frameAround(const RECT& clientArea) const {
     RECT frame = clientArea;
     AdjustWindowRectExForDpi(&frame, WINDOW_STYLE, FALSE, WINDOW_EXTENDED_STYLE, static_cast<UINT>(dpi_));
@@ -200,9 +232,7 @@ void MainWindow::onCommand(HWND, int id, HWND, UINT code) {
         if (code == BOX_PRESSED) boxPressed(id);
         if (code == BOX_CLICKED) boxClicked(id);
     } else if (element->kind == ElementKind::Button) {
-        // An owner-drawn button reports the second click of a quick double
-        // click as a double click; it is a click all the same.
-        if (code == BN_CLICKED || code == BN_DOUBLECLICKED) buttonClicked(id);
+        if (code == BN_CLICKED) buttonClicked(id);
     }
 }
 
@@ -264,7 +294,10 @@ void MainWindow::onSetFocus(HWND, HWND) {
 }
 
 // Closing ends the program at once: nothing is asked and nothing is saved.
-void MainWindow::onDestroy(HWND) { PostQuitMessage(0); }
+// A window given up while it is made leaves that to the start-up.
+void MainWindow::onDestroy(HWND) {
+    if (built_) PostQuitMessage(0);
+}
 
 LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
     dpi_ = dpi;
@@ -272,6 +305,12 @@ LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
+}
+
+// The buttons' message font is the system's: made anew when the player
+// changes it, at the window's DPI.
+void MainWindow::onSettingChange(HWND, UINT setting) {
+    if (setting == SPI_SETNONCLIENTMETRICS && built_) layOut();
 }
 
 void MainWindow::showOutcome(const Outcome& outcome) {
@@ -301,7 +340,9 @@ void MainWindow::showField(const ShownField& shown) {
         case ShownProperty::TimerInterval:
             // Only the clock's own start and stop reach the timer, so no
             // other event re-arms a running one.
-            timer_->setPeriod(game_.clock().clockPeriod());
+            if (!timer_->setPeriod(game_.clock().clockPeriod())) {
+                setText(elementWindow(window_, STATUS_LABEL), std::string(TIMER_NOT_STARTED));
+            }
             break;
     }
 }

@@ -21,12 +21,20 @@ namespace kuorina {
 
 class Beeper;
 
+// What the window takes from the system, which a test may set instead.
+struct WindowStart {
+    int dpi = 0;  // the DPI the window opens at; 0: the one the system gives it
+    ClockTimer::StartFunction startTimer = &SetTimer;
+};
+
 class MainWindow {
 public:
     // Creates the window with every element at its design values and runs
     // the window's load, so the clock is stopped before the window first
-    // shows. `instance` holds the cover picture's bitmap.
-    MainWindow(HINSTANCE instance, Beeper& beeper);
+    // shows. `instance` holds the cover picture's bitmap. When the system
+    // refuses the window or any element, nothing is left of it and
+    // handle() is null.
+    MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& start = {});
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -40,8 +48,9 @@ public:
     void show(int showCommand);
 
     // Handles the keys that belong to the window rather than to the focused
-    // element (Tab and Shift+Tab); true when it took the message. The
-    // message loop offers every message here before dispatching it.
+    // element (Tab and Shift+Tab), and drops Enter and Escape on their way
+    // to a text box; true when it took the message. The message loop offers
+    // every message here before dispatching it.
     bool preTranslateMessage(const MSG& message);
 
 private:
@@ -56,12 +65,16 @@ private:
     void onSetFocus(HWND window, HWND previous);
     void onDestroy(HWND window);
     LRESULT onDpiChanged(HWND window, int dpi, const RECT& suggested);
+    void onSettingChange(HWND window, UINT setting);
 
-    void buildElements();
+    // False when the system refused to make one of the elements.
+    bool buildElements();
     void load();
     // Places every element and gives it its font at the window's DPI.
     void layOut();
     RECT frameAround(const RECT& clientArea) const;
+    // Puts the client area at this place of the screen, whatever the frame.
+    void placeClientArea(const RECT& clientArea);
 
     void boxPressed(int id);
     void boxClicked(int id);
@@ -80,6 +93,7 @@ private:
     Beeper& beeper_;
     PuzzleGame game_;
     HWND window_ = nullptr;
+    bool built_ = false;  // every element made: closing the window from now on ends the program
     int dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::unique_ptr<WindowFonts> fonts_;
     std::unique_ptr<ClockTimer> timer_;

@@ -9,22 +9,26 @@
 namespace kuorina {
 namespace {
 
+constexpr int MAX_NORMALISE_ATTEMPTS = 4;
+
 std::string foldedForReading(std::wstring_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
     // The first call only estimates; a text that folds longer than the
-    // estimate asks for more room, so retry with the size it reports.
+    // estimate asks for more room, so retry with the size it reports, a
+    // few times and only while that grows, so that no answer of the
+    // normaliser keeps the loop going.
     int length = NormalizeString(NormalizationKC, text.data(), size, nullptr, 0);
     std::wstring folded;
-    while (length > 0) {
+    for (int attempt = 0; attempt < MAX_NORMALISE_ATTEMPTS && length > 0; ++attempt) {
         folded.resize(static_cast<std::size_t>(length));
-        length = NormalizeString(NormalizationKC, text.data(), size, folded.data(), length);
-        if (length > 0) {
-            folded.resize(static_cast<std::size_t>(length));
+        const int result = NormalizeString(NormalizationKC, text.data(), size, folded.data(), length);
+        if (result > 0) {
+            folded.resize(static_cast<std::size_t>(result));
             return utf8Text(folded);
         }
-        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
-        length = -length;
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || -result <= length) break;
+        length = -result;
     }
     // A text the normaliser refuses (an unpaired surrogate) is read as typed.
     return utf8Text(text);

@@ -2,7 +2,10 @@
 // frame and client area, every element's place, kind and font, which
 // element is in front where two overlap, the design values it opens with,
 // the focus order, and the whole layout at twice the DPI.
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -248,9 +251,11 @@ TEST_F(WindowLayoutTest, FocusStartsOnCellZeroAndTabFollowsTheFocusOrder) {
         key(VK_TAB);
         EXPECT_EQ(GetFocus(), order[step % order.size()]) << "after " << step << " tabs";
     }
-    // Labels never take the focus, not even from a click.
+    // Labels never take the focus, not even from a click; a bar does.
     click(centreOf(element("Label8"), form()));
     EXPECT_EQ(GetFocus(), order.front());
+    click(centreOf(element("Picture7", 3), form()));
+    EXPECT_EQ(GetFocus(), element("Picture7", 3));
 }
 
 TEST_F(WindowLayoutTest, ShiftTabGoesBackRoundToTheLastBar) {
@@ -294,4 +299,184 @@ TEST_F(WindowLayoutTest, LaysOutEverythingAgainAtTwiceTheDpi) {
     const RECT square = placeInParent(element(ANSWER_SQUARE, 0));
     EXPECT_EQ(square.left, 16);
     EXPECT_EQ(square.right - square.left, 50);
+}
+
+namespace {
+
+// Places worked out by hand from the table's twips (edges scaled, halves
+// rounded away from zero), so that a rounding slip in the scaling shows.
+struct HandPlace {
+    std::string_view name;
+    int index;
+    RECT at120;  // left, top, width, height
+    RECT at144;
+};
+
+constexpr HandPlace HAND_PLACES[] = {
+    {BOARD_CELL, 0, {40, 30, 51, 51}, {48, 36, 62, 62}},
+    {ANSWER_SQUARE, 0, {10, 10, 31, 31}, {12, 12, 38, 38}},
+    {"Picture12", 5, {40, 200, 51, 11}, {48, 240, 62, 14}},
+    {NUMBER_BOX, NO_INDEX, {400, 60, 61, 35}, {480, 72, 74, 42}},
+    {STEP_DOWN_BUTTON, NO_INDEX, {500, 80, 31, 31}, {600, 96, 38, 38}},
+    {"Label1", NO_INDEX, {370, 63, 141, 41}, {444, 75, 170, 50}},
+};
+
+void expectPlace(HWND window, const RECT& expected) {
+    const RECT place = placeInParent(window);
+    EXPECT_EQ(place.left, expected.left);
+    EXPECT_EQ(place.top, expected.top);
+    EXPECT_EQ(place.right - place.left, expected.right);
+    EXPECT_EQ(place.bottom - place.top, expected.bottom);
+}
+
+LONG fontHeightOf(HWND window) { return fontOf(window).lfHeight; }
+
+// What the window shows as it draws itself into a bitmap of its own size.
+class PrintedWindow {
+public:
+    explicit PrintedWindow(HWND window) {
+        GetClientRect(window, &size_);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.right, -size_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+        previous_ = SelectObject(dc_, bitmap_);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+    }
+    ~PrintedWindow() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    PrintedWindow(const PrintedWindow&) = delete;
+    PrintedWindow& operator=(const PrintedWindow&) = delete;
+
+    int width() const { return size_.right; }
+    int height() const { return size_.bottom; }
+    COLORREF at(int x, int y) const {
+        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                                            static_cast<std::size_t>(x)];
+        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+
+private:
+    RECT size_{};
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    std::uint32_t* pixels_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WindowLayoutTest, PlacesAt120DpiAreThoseWorkedOutByHand) {
+    constexpr int DPI = 120;
+    RECT suggested;
+    GetWindowRect(form(), &suggested);
+    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(DPI, DPI), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    for (const HandPlace& hand : HAND_PLACES) {
+        SCOPED_TRACE(std::string(hand.name) + " " + std::to_string(hand.index));
+        expectPlace(element(hand.name, hand.index), hand.at120);
+    }
+}
+
+TEST_F(WindowLayoutTest, LabelsAlignTheirTextAsTheTableSays) {
+    clickElement(SET_PUZZLE_BUTTON);  // gives the status label its text
+    for (const ElementSpec& laidOut : windowElements()) {
+        if (laidOut.kind != ElementKind::Label) continue;
+        SCOPED_TRACE(nameOf(laidOut));
+        HWND label = element(laidOut.name, laidOut.index);
+        const PrintedWindow printed(label);
+        const COLORREF background = printed.at(0, 0);
+        int firstInk = printed.width(), lastInk = -1;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                if (printed.at(x, y) == background) continue;
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+        }
+        ASSERT_GE(lastInk, 0) << "no text drawn";
+        const std::wstring text = textOf(label);
+        HDC dc = GetDC(label);
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        const auto widthOf = [&](const std::wstring& part) {
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, part.c_str(), static_cast<int>(part.size()), &extent);
+            return static_cast<int>(extent.cx);
+        };
+        if (laidOut.alignment == TextAlignment::Centre) {
+            // Each centred caption is one line: its ink starts where half
+            // the room left beside it does, give or take a glyph's bearing.
+            EXPECT_NEAR(firstInk, (printed.width() - widthOf(text)) / 2, 3);
+        } else {
+            // The ink starts at the left edge, after any leading blanks.
+            EXPECT_LE(firstInk, widthOf(text.substr(0, text.find_first_not_of(L" \u3000"))) + 2);
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(label, dc);
+    }
+}
+
+TEST_F(WindowLayoutTest, TheButtonsFollowTheSystemsMessageFont) {
+    NONCLIENTMETRICSW before{};
+    before.cbSize = sizeof before;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof before, &before, 0));
+    NONCLIENTMETRICSW changed = before;
+    changed.lfMessageFont.lfHeight = before.lfMessageFont.lfHeight * 2;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof changed, &changed, 0));
+    SendMessageW(form(), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, reinterpret_cast<LPARAM>(L"WindowMetrics"));
+    const LONG shown = fontHeightOf(element(ANSWER_BUTTON));
+    const LONG asked = messageFont(USER_DEFAULT_SCREEN_DPI).lfHeight;
+    // The system's setting back before anything else can fail.
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof before, &before, 0);
+    EXPECT_EQ(asked, changed.lfMessageFont.lfHeight);
+    EXPECT_EQ(shown, asked);
+    EXPECT_EQ(fontHeightOf(element(STEP_UP_BUTTON)), asked);
+}
+
+class WindowAt144DpiTest : public WindowTest {
+protected:
+    WindowAt144DpiTest() : WindowTest(WindowStart{144}) {}
+};
+
+TEST_F(WindowAt144DpiTest, OpensAtOneAndAHalfTimesTheSize) {
+    RECT client;
+    GetClientRect(form(), &client);
+    EXPECT_EQ(client.right, 818);
+    EXPECT_EQ(client.bottom, 966);
+    POINT origin{0, 0};
+    ClientToScreen(form(), &origin);
+    EXPECT_EQ(origin.x, 171);
+    EXPECT_EQ(origin.y, 165);
+    for (const HandPlace& hand : HAND_PLACES) {
+        SCOPED_TRACE(std::string(hand.name) + " " + std::to_string(hand.index));
+        expectPlace(element(hand.name, hand.index), hand.at144);
+    }
+    expectLaidOutAt(form(), 144);
+    // 15, 19, 21 and 24 pixels at 96 dots per inch, times 1.5, rounded.
+    EXPECT_EQ(fontHeightOf(element(STATUS_LABEL)), -23);
+    EXPECT_EQ(fontHeightOf(element(NUMBER_BOX)), -29);
+    EXPECT_EQ(fontHeightOf(element("Label1")), -32);
+    EXPECT_EQ(fontHeightOf(element(TIME_BOX)), -36);
+    EXPECT_EQ(fontHeightOf(element(ANSWER_BUTTON)), messageFont(144).lfHeight);
+}
+
+TEST_F(WindowAt144DpiTest, TheCoverFillsItsWholeBoxAfterAChangeTo192Dpi) {
+    constexpr int DPI = 192;
+    RECT suggested;
+    GetWindowRect(form(), &suggested);
+    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(DPI, DPI), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    const PrintedWindow cover(element(COVER_PICTURE));
+    const COLORREF bare = GetSysColor(COLOR_WINDOW);
+    // The picture's last row and column at the interior's edges.
+    for (int x : {0, cover.width() / 2, cover.width() - 1}) {
+        EXPECT_NE(cover.at(x, cover.height() - 1), bare) << "bottom row, x " << x;
+    }
+    for (int y : {0, cover.height() / 2, cover.height() - 1}) {
+        EXPECT_NE(cover.at(cover.width() - 1, y), bare) << "right column, y " << y;
+    }
 }

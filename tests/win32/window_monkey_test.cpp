@@ -54,7 +54,14 @@ constexpr UINT FOCUS_KEYS[] = {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE, V
                                VK_BACK, VK_DELETE, VK_HOME, VK_END};
 
 const char* buttonName(MouseButton button) {
-    return button == MouseButton::Left ? "left" : button == MouseButton::Right ? "right" : "middle";
+    switch (button) {
+        case MouseButton::Left: return "left";
+        case MouseButton::Right: return "right";
+        case MouseButton::Middle: return "middle";
+        case MouseButton::X1: return "first side";
+        case MouseButton::X2: return "second side";
+    }
+    return "";
 }
 
 class WindowMonkeyTest : public WindowTest {
@@ -96,8 +103,11 @@ protected:
     }
     POINT somewhere() { return chance(60) ? anyPoint() : inside(targets_[static_cast<std::size_t>(below(static_cast<int>(targets_.size())))]); }
     MouseButton anyButton() {
-        const int roll = below(10);
-        return roll < 7 ? MouseButton::Left : roll < 9 ? MouseButton::Right : MouseButton::Middle;
+        const int roll = below(20);
+        if (roll < 14) return MouseButton::Left;
+        if (roll < 17) return MouseButton::Right;
+        if (roll < 18) return MouseButton::Middle;
+        return roll < 19 ? MouseButton::X1 : MouseButton::X2;
     }
 
     // A right button coming up over a text box opens its context menu,

@@ -55,6 +55,21 @@ protected:
     void tick(int count) {
         for (int n = 0; n < count; ++n) SendMessageW(form(), WM_TIMER, ClockTimer::ID, 0);
     }
+    // A tick already queued when the timer stopped: KillTimer leaves it there.
+    void lateTick() {
+        PostMessageW(form(), WM_TIMER, ClockTimer::ID, 0);
+        pump();
+    }
+    // The ticks the system's timer delivers over a little more than its period.
+    int realTicksOverAPeriod() {
+        MessageCounter ticks(form(), WM_TIMER, ClockTimer::ID);
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < CLOCK_PERIOD_MS + 300) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            pump();
+        }
+        return ticks.count;
+    }
 
     std::string text(std::string_view name) { return utf8TextOf(element(name)); }
 };
@@ -126,6 +141,11 @@ TEST_F(WindowPlayTest, SolvingThePuzzleReportsTheTimeAndStopsTheClock) {
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         EXPECT_EQ(cellPixel(cell), colourRef(game().answerColour(cell))) << cell;
     }
+    // The clock's timer is stopped, and a tick it had queued counts nothing.
+    lateTick();
+    EXPECT_EQ(text(TIME_BOX), "");
+    EXPECT_EQ(game().clock().elapsedSeconds(), seconds);
+    EXPECT_EQ(realTicksOverAPeriod(), 0);
 }
 
 TEST_F(WindowPlayTest, TheTenthMissEndsTheGame) {
@@ -140,6 +160,11 @@ TEST_F(WindowPlayTest, TheTenthMissEndsTheGame) {
     EXPECT_EQ(text(MISS_BOX), "10");
     EXPECT_EQ(window.timer().period(), 0);
     EXPECT_EQ(beeper.count, MISS_LIMIT);
+    // The clock's timer is stopped, and a tick it had queued counts nothing.
+    const std::string timeAtTheEnd = text(TIME_BOX);
+    lateTick();
+    EXPECT_EQ(text(TIME_BOX), timeAtTheEnd);
+    EXPECT_EQ(realTicksOverAPeriod(), 0);
     // Further clicks change nothing and sound nothing.
     fill(cell);
     EXPECT_EQ(cellPixel(cell), colourRef(EMPTY_COLOUR));
@@ -196,17 +221,60 @@ TEST_F(WindowPlayTest, APalettePressReleasedElsewhereIsNoClick) {
     EXPECT_EQ(beeper.count, 0);
 }
 
+TEST_F(WindowPlayTest, APressWhoseCaptureIsTakenAwayIsNoClick) {
+    setPuzzle(L"1");
+    const int cell = emptyCells().front();
+    choose(wrongSlot(cell));
+    const int otherSlot = (wrongSlot(cell) + 1) % PALETTE_SIZE;
+    HWND palette = element(PALETTE_BOX, otherSlot);
+    // A menu or another program takes the mouse in the middle of the press.
+    const struct {
+        const char* how;
+        void (*takeAway)(HWND other);
+    } TAKERS[] = {{"to another window", [](HWND other) { SetCapture(other); }},
+                  {"released", [](HWND) { ReleaseCapture(); }}};
+    for (const auto& taker : TAKERS) {
+        SCOPED_TRACE(taker.how);
+        press(cellPoint(cell));
+        taker.takeAway(element(STATUS_LABEL));
+        ReleaseCapture();
+        release(cellPoint(cell));
+        EXPECT_EQ(text(MISS_BOX), "0");
+        press(centreOf(palette, form()));
+        taker.takeAway(element(STATUS_LABEL));
+        ReleaseCapture();
+        release(centreOf(palette, form()));
+        EXPECT_NE(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), PALETTE[static_cast<std::size_t>(otherSlot)]);
+    }
+    EXPECT_EQ(beeper.count, 0);
+}
+
 TEST_F(WindowPlayTest, OtherButtonsPressButNeverClick) {
     setPuzzle(L"1");
-    click(centreOf(element(PALETTE_BOX, 1), form()), MouseButton::Right);
-    EXPECT_EQ(game().selectedSlot(), 1);
-    click(centreOf(element(PALETTE_BOX, 3), form()), MouseButton::Middle);
-    EXPECT_EQ(game().selectedSlot(), 3);
-    EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), EMPTY_COLOUR);
     const int cell = emptyCells().front();
-    click(cellPoint(cell), MouseButton::Right);
-    EXPECT_EQ(text(MISS_BOX), "0");
-    EXPECT_EQ(beeper.count, 0);
+    struct OtherButton {
+        const char* name;
+        MouseButton button;
+        int slot;
+    };
+    constexpr OtherButton OTHERS[] = {{"right", MouseButton::Right, 1},
+                                      {"middle", MouseButton::Middle, 3},
+                                      {"first side", MouseButton::X1, 4},
+                                      {"second side", MouseButton::X2, 2}};
+    for (const OtherButton& other : OTHERS) {
+        SCOPED_TRACE(other.name);
+        const POINT box = centreOf(element(PALETTE_BOX, other.slot), form());
+        press(box, other.button);
+        EXPECT_EQ(game().selectedSlot(), other.slot);
+        release(box, other.button);
+        if (other.button == MouseButton::X1 || other.button == MouseButton::X2) {
+            EXPECT_EQ(lastMouseResult(), TRUE);  // handled, as a side button's message asks
+        }
+        EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), EMPTY_COLOUR);
+        click(cellPoint(cell), other.button);
+        EXPECT_EQ(text(MISS_BOX), "0");
+        EXPECT_EQ(beeper.count, 0);
+    }
     // A left press released by another button is no click either.
     press(cellPoint(cell));
     release(cellPoint(cell), MouseButton::Right);
@@ -228,6 +296,44 @@ TEST_F(WindowPlayTest, TheSecondPressOfADoubleClickIsIgnored) {
     doublePress(centreOf(element(PALETTE_BOX, 4), form()));
     release(centreOf(element(PALETTE_BOX, 4), form()));
     EXPECT_EQ(game().selectedSlot(), 0);
+}
+
+// With the real mouse the system itself makes the second of two quick
+// clicks a double click, for the cells as for the set-puzzle button.
+TEST_F(WindowPlayTest, AQuickSecondClickOnACellIsNoSecondMiss) {
+    setPuzzle(L"1");
+    const int cell = emptyCells().front();
+    choose(wrongSlot(cell));
+    MessageCounter secondPresses(element(BOARD_CELL, cell), WM_LBUTTONDBLCLK);
+    realClick(cellPoint(cell));
+    realClick(cellPoint(cell));
+    ASSERT_EQ(secondPresses.count, 1) << "the system saw no double click";
+    EXPECT_EQ(text(MISS_BOX), "1");
+    EXPECT_EQ(beeper.count, 1);
+}
+
+TEST_F(WindowPlayTest, TheSetPuzzleButtonActsOnTheReleaseOfADoubleClicksSecondPress) {
+    HWND button = element(SET_PUZZLE_BUTTON);
+    const POINT onButton = centreOf(button, form());
+    MessageCounter secondPresses(button, WM_LBUTTONDBLCLK);
+    // Text typed into the miss box stays until a set-up writes "0" there.
+    const auto clickThenPressAgain = [&] {
+        realClick(onButton);
+        ASSERT_TRUE(game().hasPuzzle());
+        SetWindowTextW(element(MISS_BOX), L"x");
+        realButton(true);
+        EXPECT_EQ(textOf(element(MISS_BOX)), L"x") << "set up at the press";
+    };
+    clickThenPressAgain();
+    realButton(false);
+    EXPECT_EQ(textOf(element(MISS_BOX)), L"0");
+    // Dragged off before its release, the second press sets nothing up.
+    realPause(GetDoubleClickTime());
+    clickThenPressAgain();
+    realMove(centreOf(element("Label8"), form()));
+    realButton(false);
+    EXPECT_EQ(textOf(element(MISS_BOX)), L"x");
+    ASSERT_EQ(secondPresses.count, 2) << "the system saw no double click";
 }
 
 TEST_F(WindowPlayTest, OnlyTheClockStartsAndStopsTheTimer) {
@@ -287,6 +393,50 @@ TEST_F(WindowPlayTest, FullWidthTextInTheNumberBoxReadsAsNumbers) {
     }
 }
 
+// An unpaired surrogate makes the normaliser refuse the text: it is read
+// as typed, and the buttons come back at once.
+TEST_F(WindowPlayTest, ATextTheNormaliserRefusesIsReadAsTyped) {
+    HWND box = element(NUMBER_BOX);
+    for (const wchar_t* typed : {L"12\xD800", L"\xDC00", L"\xD800" L"１２", L"3\xDFFF\xD800"}) {
+        SCOPED_TRACE(utf8Text(typed));
+        SetWindowTextW(box, typed);
+        clickElement(STEP_UP_BUTTON);
+        EXPECT_EQ(textOf(box), L"1");
+        SetWindowTextW(box, typed);
+        clickElement(STEP_DOWN_BUTTON);
+        EXPECT_EQ(textOf(box), L"1");
+        SetWindowTextW(box, typed);
+        clickElement(SET_PUZZLE_BUTTON);
+        EXPECT_FALSE(game().hasPuzzle());
+        EXPECT_EQ(text(MISS_BOX), "0");
+    }
+}
+
+TEST_F(WindowPlayTest, SwitchingToAnotherWindowAndBackGivesTheFocusBack) {
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 100, 200, 100,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    const struct {
+        const char* what;
+        HWND focused;
+    } PLACES[] = {{"a text box", element(MISS_BOX)}, {"a button", element(ANSWER_BUTTON)},
+                  {"a bar", element("Picture9", 2)}};
+    for (const auto& place : PLACES) {
+        SCOPED_TRACE(place.what);
+        SetFocus(place.focused);
+        SetForegroundWindow(other);
+        SetActiveWindow(other);
+        pump();
+        ASSERT_EQ(GetActiveWindow(), other);
+        EXPECT_NE(GetFocus(), place.focused);
+        SetForegroundWindow(form());
+        SetActiveWindow(form());
+        pump();
+        EXPECT_EQ(GetFocus(), place.focused);
+    }
+    DestroyWindow(other);
+}
+
 TEST_F(WindowPlayTest, DigitsFromTheInputMethodSetThatPuzzle) {
     HWND box = element(NUMBER_BOX);
     SetWindowTextW(box, L"");
@@ -301,6 +451,31 @@ TEST_F(WindowPlayTest, DigitsFromTheInputMethodSetThatPuzzle) {
     (void)twin.setPuzzle(7);
     ASSERT_TRUE(game().hasPuzzle());
     for (int cell = 0; cell < CELL_COUNT; ++cell) EXPECT_EQ(game().answerColour(cell), twin.answerColour(cell)) << cell;
+}
+
+TEST_F(WindowPlayTest, TheTextBoxesTakeEnterAndEscapeSilently) {
+    for (std::string_view name : {NUMBER_BOX, MISS_BOX, TIME_BOX}) {
+        SCOPED_TRACE(name);
+        HWND box = element(name);
+        SetWindowTextW(box, L"12");
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 2, 2);
+        // What the edit control's own handling would answer with a beep.
+        MessageCounter enters(box, WM_CHAR, L'\r'), lineFeeds(box, WM_CHAR, L'\n'), escapes(box, WM_CHAR, 0x1B);
+        key(VK_RETURN);
+        key(VK_ESCAPE);
+        // The characters themselves, as TranslateMessage makes them of the
+        // keys; '\n' is Ctrl+Enter's.
+        for (wchar_t character : {L'\r', L'\n', wchar_t{0x1B}}) PostMessageW(box, WM_CHAR, character, 1);
+        pump();
+        EXPECT_EQ(enters.count + lineFeeds.count + escapes.count, 0);
+        // Other characters type as ever.
+        PostMessageW(box, WM_CHAR, L'3', 1);
+        pump();
+        EXPECT_EQ(textOf(box), L"123");
+        EXPECT_EQ(GetFocus(), box);
+    }
+    EXPECT_EQ(beeper.count, 0);
 }
 
 TEST_F(WindowPlayTest, TheStepButtonsStopAtOneAndAHundred) {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +21,7 @@
 
 namespace kuorina::testing {
 
-enum class MouseButton { Left, Right, Middle };
+enum class MouseButton { Left, Right, Middle, X1, X2 };
 
 // Runs every waiting message through the window's own loop.
 inline void pumpMessages(MainWindow& window) {
@@ -79,9 +82,36 @@ inline COLORREF pixelAt(HWND form, POINT point) {
     return colour;
 }
 
+// Counts the messages of one kind (and, if given, one wParam) that reach a
+// window while the counter lives, before the window's own handling.
+class MessageCounter {
+public:
+    MessageCounter(HWND window, UINT message, std::optional<WPARAM> wParam = std::nullopt)
+        : window_(window), message_(message), wParam_(wParam) {
+        SetWindowSubclass(window_, watch, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~MessageCounter() { RemoveWindowSubclass(window_, watch, reinterpret_cast<UINT_PTR>(this)); }
+    MessageCounter(const MessageCounter&) = delete;
+    MessageCounter& operator=(const MessageCounter&) = delete;
+
+    int count = 0;
+
+private:
+    static LRESULT CALLBACK watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR data) {
+        auto* self = reinterpret_cast<MessageCounter*>(data);
+        if (message == self->message_ && (!self->wParam_ || *self->wParam_ == wParam)) ++self->count;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    UINT message_;
+    std::optional<WPARAM> wParam_;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() : window(GetModuleHandleW(nullptr), beeper) {
+    explicit WindowTest(const WindowStart& start = {}) : window(GetModuleHandleW(nullptr), beeper, start) {
         window.show(SW_SHOWNORMAL);
         pump();
     }
@@ -134,18 +164,74 @@ protected:
                 message = down ? (secondPress ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
                 flag = MK_MBUTTON;
                 break;
+            case MouseButton::X1:
+            case MouseButton::X2:
+                message = down ? (secondPress ? WM_XBUTTONDBLCLK : WM_XBUTTONDOWN) : WM_XBUTTONUP;
+                flag = button == MouseButton::X1 ? MK_XBUTTON1 : MK_XBUTTON2;
+                break;
         }
-        // The message carries the buttons still down after it.
+        // The message carries the buttons still down after it, and a side
+        // button's message which of the two it is.
         heldButtons_ = down ? heldButtons_ | flag : heldButtons_ & ~flag;
-        SendMessageW(target, message, heldButtons_, MAKELPARAM(point.x, point.y));
+        WPARAM wParam = heldButtons_;
+        if (button == MouseButton::X1) wParam = MAKEWPARAM(heldButtons_, XBUTTON1);
+        if (button == MouseButton::X2) wParam = MAKEWPARAM(heldButtons_, XBUTTON2);
+        lastResult_ = SendMessageW(target, message, wParam, MAKELPARAM(point.x, point.y));
         pump();
     }
+    // What the window took the last mouse message with.
+    LRESULT lastMouseResult() const { return lastResult_; }
+
+    // The mouse as a player's hand moves it: input into the system's queue,
+    // which decides on its own about capture, double clicks and the window
+    // the input goes to. `point` is in the form's client coordinates. Each
+    // input is stamped 10 ms after the one before, however long the test
+    // takes over it, so that two clicks in a row make a double click.
+    void realMove(POINT point) {
+        ClientToScreen(form(), &point);
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        // Absolute moves are on a scale of 65536 across the screen.
+        input.mi.dx = (point.x * 65536 + width / 2) / width;
+        input.mi.dy = (point.y * 65536 + height / 2) / height;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        sendRealInput(input);
+    }
+    void realButton(bool down) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+        sendRealInput(input);
+    }
+    void realClick(POINT point) {
+        realMove(point);
+        realButton(true);
+        realButton(false);
+    }
+    // Lets the input's clock run on, as a player's hand pausing.
+    void realPause(DWORD milliseconds) { inputTime_ += milliseconds; }
 
     CountingBeeper beeper;
     MainWindow window;
 
 private:
+    // Sends the input and handles what it brings, until the queue stays
+    // empty for a moment.
+    void sendRealInput(INPUT& input) {
+        inputTime_ = inputTime_ == 0 ? GetTickCount() : inputTime_ + 10;
+        input.mi.time = inputTime_;
+        ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+        for (int quiet = 0; quiet < 3;) {
+            quiet = MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) == WAIT_TIMEOUT ? quiet + 1 : 0;
+            pump();
+        }
+    }
+
     WPARAM heldButtons_ = 0;
+    LRESULT lastResult_ = 0;
+    DWORD inputTime_ = 0;
 };
 
 }  // namespace kuorina::testing
