@@ -5,7 +5,8 @@ Runs Orca with its debug log on the X server and buses of atspi_test.py's
 Desktop, plays a set-puzzle press, a tenth miss and a success, and finds
 each status message among the utterances Orca sent to speech (its
 "SPEECH OUTPUT" lines); then moves the focus onto a cell with Tab and finds
-the cell's own name.
+the cell's own name and colour, and with the answers shown, the answer
+square's.
 
 Orca refuses to start while another Orca of the same user runs, so the test
 runs as a user of its own, made when missing; as anyone else but root or
@@ -232,6 +233,16 @@ def play(player, reader):
     name = f"{following // 5 + 1}行{following % 5 + 1}列のマス"
     said = reader.hear(player, lambda said: name in said, f"the cell's name {name!r}")
     check_equal(said.startswith(name + "の解答"), False, f"the cell heard by its answer square ({said!r})")
+    colour = atspi_test.COLOUR_NAMES[solution[following] - 1]
+    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
+
+    # Shown, the answer square that Tab reaches next is read by its own name
+    # and colour.
+    player.press("解答を見る")
+    reader.settle(player)
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    reader.hear(player, lambda said: said.startswith(name + "の解答"), "the answer square's name")
+    reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
 
 
 def run_as_test_user(game):
