@@ -40,7 +40,7 @@ AS_TEST_USER = "--as-test-user"
 # Orca's own words stay English whatever the machine's language; the game's
 # are Japanese.
 LOCALE = "C.UTF-8"
-ASOUNDRC = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+ASOUNDRC = "pcm.!default { type null }\n"
 SPEECHD_CONF = 'AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n' \
                'DefaultModule espeak-ng\nDefaultLanguage "ja"\n'
 
@@ -65,7 +65,7 @@ def test_user():
     except KeyError:
         if os.getuid() != 0:
             return None
-    subprocess.run(["useradd", "--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent",
+    subprocess.run(["/usr/sbin/useradd", "--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent",
                     "--shell", "/usr/sbin/nologin", TEST_USER], check=True)
     return pwd.getpwnam(TEST_USER)
 
@@ -109,7 +109,9 @@ class ScreenReader:
     def __init__(self, home):
         self.keep = home.log
         self.lines = []  # Orca's debug log so far
-        self.read = 0  # utterances already looked at
+        self.spoken = []  # the utterances among them
+        self.parsed = 0  # lines looked through for them
+        self.read = 0  # utterances already heard
         # The log goes to a terminal of ours: Orca writes a file in blocks,
         # and the last lines would wait in its buffer while it is idle, but a
         # terminal takes each line as it is written.
@@ -153,7 +155,10 @@ class ScreenReader:
             out.write("\n".join(self.lines))
 
     def utterances(self):
-        return [m.group(1) for m in map(SPOKEN.search, list(self.lines)) if m]
+        new = self.lines[self.parsed:len(self.lines)]
+        self.parsed += len(new)
+        self.spoken.extend(m.group(1) for m in map(SPOKEN.search, new) if m)
+        return self.spoken
 
     def hear(self, player, heard, what, timeout=30):
         """Waits until Orca says something `heard` accepts, after what it said before."""
@@ -182,7 +187,7 @@ class ScreenReader:
         player.wait_for(caught_up, "Orca to catch up", timeout=60)
 
 
-def focus(window):
+def focus():
     """Gives the game's window the keyboard, as a window manager would."""
     subprocess.run(["xdotool", "search", "--sync", "--name", atspi_test.CAPTION, "windowfocus", "--sync"],
                    check=True, stdout=subprocess.DEVNULL)
@@ -190,7 +195,7 @@ def focus(window):
 
 def play(player, reader):
     # Orca reads the window when it takes the focus: Orca is listening.
-    focus(player.window)
+    focus()
     reader.hear(player, lambda said: atspi_test.CAPTION in said, "the window's caption")
 
     reader.settle(player)
