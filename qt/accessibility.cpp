@@ -14,6 +14,19 @@
 namespace kuorina {
 namespace {
 
+// Qt's plain interface with another role; a label stays read-only, as Qt's
+// own interface for labels has it.
+class RoleAccessible final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (qobject_cast<const QLabel*>(widget())) state.readOnly = true;
+        return state;
+    }
+};
+
 // Boxes get theirs; a widget of Qt's own given a role of another kind (the
 // status label, the window) gets Qt's plain interface with that role.
 QAccessibleInterface* layoutInterface(const QString& className, QObject* object) {
@@ -22,7 +35,7 @@ QAccessibleInterface* layoutInterface(const QString& className, QObject* object)
     if (className == QLatin1String("kuorina::BoxWidget")) return new BoxAccessible(static_cast<BoxWidget*>(widget));
     const QVariant role = widget->property(BoxAccessible::ROLE_PROPERTY);
     if (!role.isValid()) return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 // Boxes and the status label take a role from the layout; Qt knows its own

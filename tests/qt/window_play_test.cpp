@@ -361,6 +361,7 @@ private slots:
             QVERIFY(accessible);
             QCOMPARE(accessible->role(), role);
         }
+        QVERIFY(accessibleOf(QStringLiteral("Label3"))->state().readOnly);  // as Qt's own for a label
     }
 
     void aPlacementTellsOnlyOfTheCellItPainted() {
