@@ -60,7 +60,9 @@ void giveRole(QWidget& widget, QAccessible::Role role) {
     if (qobject_cast<BoxWidget*>(&widget)) return;  // a box reads its role at each ask
     // While accessibility is on, Qt makes a widget's interface as soon as it
     // changes (a label as its text is set), before the widget had its role:
-    // that one goes, and the next ask makes one with the role.
+    // that one goes, and the next ask makes one with the role. While it is
+    // off, nothing has made one, and start-up asks for none.
+    if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget); made && made->role() != role) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
