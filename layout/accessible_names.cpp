@@ -69,6 +69,7 @@ std::string swatchColourDescription(ColourValue colour) {
 
 std::string shownColourDescription(const ElementSpec& box, ColourValue shown) {
     if (box.name == BOARD_CELL) return cellColourDescription(shown);
+    if (box.name == ANSWER_SQUARE) return std::string(colourName(shown));
     if (box.name == PALETTE_BOX && box.index == SWATCH_SLOT) return swatchColourDescription(shown);
     return {};
 }

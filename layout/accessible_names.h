@@ -48,7 +48,8 @@ std::string cellName(int cell);
 std::string_view colourName(ColourValue colour);
 
 // What a box now shows, as its description: a board cell's or the swatch's
-// colour (below); empty for every other element.
+// colour (below), or an answer square's colour name (none for the legend's
+// colours before the first puzzle); empty for every other element.
 std::string shownColourDescription(const ElementSpec& box, ColourValue shown);
 
 // What a board cell now shows: "空き" when empty, else its colour's name.

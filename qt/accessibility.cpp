@@ -6,42 +6,71 @@
 #include <QLabel>
 
 #include "accessible_names.h"
+#include "box_accessible.h"
+#include "box_widget.h"
 #include "element_factory.h"
 #include "window_layout.h"
 
 namespace kuorina {
 namespace {
 
-// The role of a box, kept on the widget so the accessibility factory can
-// read it without knowing the layout.
-constexpr char ROLE_PROPERTY[] = "kuorinaAccessibleRole";
+// Qt's plain interface with another role; a label stays read-only, as Qt's
+// own interface for labels has it.
+class RoleAccessible final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
 
-QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("kuorina::BoxWidget") || !object->isWidgetType()) return nullptr;
-    const QVariant role = object->property(ROLE_PROPERTY);
-    return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                 role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Graphic);
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (qobject_cast<const QLabel*>(widget())) state.readOnly = true;
+        return state;
+    }
+};
+
+// Boxes get theirs; a widget of Qt's own given a role of another kind (the
+// status label, the window) gets Qt's plain interface with that role.
+QAccessibleInterface* layoutInterface(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("kuorina::BoxWidget")) return new BoxAccessible(static_cast<BoxWidget*>(widget));
+    const QVariant role = widget->property(BoxAccessible::ROLE_PROPERTY);
+    if (!role.isValid()) return nullptr;
+    return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-// Only boxes take a role from the layout; Qt knows its own controls.
-std::optional<QAccessible::Role> boxRole(AccessibleRole role) {
+// Boxes and the status label take a role from the layout; Qt knows its own
+// controls. The status is a notification: the one thing screen readers speak
+// without the focus moving, as it shows.
+std::optional<QAccessible::Role> layoutRole(AccessibleRole role) {
     switch (role) {
         case AccessibleRole::Cell: return QAccessible::Cell;
         case AccessibleRole::Graphic: return QAccessible::Graphic;
         case AccessibleRole::Button: return QAccessible::Button;
         case AccessibleRole::Separator: return QAccessible::Separator;
+        case AccessibleRole::Status: return QAccessible::Notification;
         case AccessibleRole::EditableText:
         case AccessibleRole::PushButton:
-        case AccessibleRole::StaticText:
-        case AccessibleRole::Status: break;
+        case AccessibleRole::StaticText: break;
     }
     return std::nullopt;
 }
 
-void describe(QWidget& widget, const AccessibleDescription& description) {
-    // The role first: naming the widget may create its interface, which
-    // then keeps the role it found.
-    if (const auto role = boxRole(description.role)) widget.setProperty(ROLE_PROPERTY, static_cast<int>(*role));
+void giveRole(QWidget& widget, QAccessible::Role role) {
+    widget.setProperty(BoxAccessible::ROLE_PROPERTY, static_cast<int>(role));
+    if (qobject_cast<BoxWidget*>(&widget)) return;  // a box reads its role at each ask
+    // While accessibility is on, Qt makes a widget's interface as soon as it
+    // changes (a label as its text is set), before the widget had its role:
+    // that one goes, and the next ask makes one with the role. While it is
+    // off, nothing has made one, and start-up asks for none.
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget); made && made->role() != role) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+void describe(QWidget& widget, const ElementSpec& element, const AccessibleDescription& description) {
+    if (const auto role = layoutRole(description.role)) giveRole(widget, *role);
+    if (offersClickAction(element)) widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
     widget.setAccessibleName(QString::fromStdString(description.name));
 }
 
@@ -49,32 +78,44 @@ void describe(QWidget& widget, const AccessibleDescription& description) {
 
 void describeForAssistiveTechnology(QWidget& window) {
     static const bool installed = [] {
-        QAccessible::installFactory(boxInterface);
+        QAccessible::installFactory(layoutInterface);
         return true;
     }();
     (void)installed;
 
+    // A top-level window, not a plain part of one, which Qt takes a widget
+    // without a role of its own for.
+    giveRole(window, QAccessible::Window);
     // One walk of the widget tree, not one search of it for each element.
     QHash<QString, QWidget*> widgets;
     for (QWidget* widget : window.findChildren<QWidget*>()) widgets.insert(widget->objectName(), widget);
     for (const ElementSpec& element : windowElements()) {
         const std::optional<AccessibleDescription> description = accessibleDescriptionOf(element);
         if (!description) continue;
-        if (QWidget* widget = widgets.value(elementObjectName(element.name, element.index))) describe(*widget, *description);
+        if (QWidget* widget = widgets.value(elementObjectName(element.name, element.index))) {
+            describe(*widget, element, *description);
+        }
     }
 }
 
 void showStatus(QLabel& label, const QString& message) {
     // Naming first: Qt tells assistive technology of every naming, even to
     // the same name, and a label that has a name of its own says nothing when
-    // its text changes. So each write is heard exactly once.
+    // its text changes. Screen readers speak a name change only for the
+    // focused element, but a notification that shows wherever the focus is:
+    // so each write also shows the notification again, and is heard once.
     label.setAccessibleName(message);
     label.setText(message);
+    QAccessibleEvent shown(&label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour) {
-    const std::string description = shownColourDescription(element, colour);
-    if (!description.empty()) box.setAccessibleDescription(QString::fromStdString(description));
+    const QString description = QString::fromStdString(shownColourDescription(element, colour));
+    // Qt tells of every description set, and the game writes all 25 cells at
+    // each placement: a screen reader would hear of 24 cells that did not
+    // change, and drops what follows such a flood (a success message among it).
+    if (!description.isEmpty() && description != box.accessibleDescription()) box.setAccessibleDescription(description);
 }
 
 }  // namespace kuorina

@@ -12,15 +12,18 @@ class QLabel;
 
 namespace kuorina {
 
-// Names every element a player meets and gives the boxes their roles.
+// Names every element a player meets, gives the boxes, the status label and
+// the window their roles, and lets assistive technology click the boxes a
+// player clicks.
 void describeForAssistiveTechnology(QWidget& window);
 
-// Shows the message in the status label and makes it the label's name, so
-// that a screen reader hears of every message the game writes, also of the
-// same message written again.
+// Shows the message in the status label, makes it the label's name and
+// shows the label's notification again, so that a screen reader speaks every
+// message the game writes, also the same message written again.
 void showStatus(QLabel& label, const QString& message);
 
-// Tells assistive technology the colour a board cell or the swatch now shows.
+// Tells assistive technology the colour a board cell, an answer square or the
+// swatch now shows, when it differs from what it was told.
 void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour);
 
 }  // namespace kuorina

@@ -25,6 +25,11 @@ void BoxWidget::setImage(const QPixmap& image) {
     update();
 }
 
+void BoxWidget::click() {
+    emit pressed(index_);
+    emit clicked(index_);
+}
+
 void BoxWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     clickArmed_ = event->button() == Qt::LeftButton;

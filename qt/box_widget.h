@@ -16,6 +16,9 @@ public:
     void setColour(const QColor& colour);
     // Drawn at its own size from the interior's top-left, cut off at its edges.
     void setImage(const QPixmap& image);
+    // Does what a press and release of the primary button over the box do,
+    // for assistive technology that clicks it.
+    void click();
 
 signals:
     // Any mouse button went down on the box.

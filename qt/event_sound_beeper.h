@@ -16,13 +16,11 @@ class EventSoundCalls {
 public:
     virtual ~EventSoundCalls() = default;
     virtual void open() = 0;   // once, before the first play
+    // Returns when the sound has ended, so that the next starts after it:
+    // two sounds at once are heard as one, or cut each other off.
     virtual void play() = 0;
     virtual void close() = 0;  // once, after the last play, unless the program ended first
 };
-
-// libcanberra's calls, looked up at run time so that the program neither
-// links it nor needs it installed; null where it cannot be loaded.
-std::unique_ptr<EventSoundCalls> loadCanberraCalls();
 
 class EventSoundBeeper final : public Beeper {
 public:
@@ -32,9 +30,10 @@ public:
     // Throws std::system_error when no thread can be started.
     explicit EventSoundBeeper(std::unique_ptr<EventSoundCalls> calls,
                               std::chrono::milliseconds closingWait = CLOSING_WAIT);
-    // Waits at most `closingWait` for the sound to close. A thread still
-    // inside a call then goes on alone, holding all it uses, and never calls
-    // the sound library again; the program's end takes it down.
+    // Waits at most `closingWait` for the thread to come to the close (at
+    // once, unless a call holds it), and `closingWait` for the close itself.
+    // A thread still inside a call then goes on alone, holding all it uses,
+    // and never calls the sound library again; the program's end takes it down.
     ~EventSoundBeeper() override;
     EventSoundBeeper(const EventSoundBeeper&) = delete;
     EventSoundBeeper& operator=(const EventSoundBeeper&) = delete;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <system_error>
 
+#include "canberra_calls.h"
 #include "event_sound_beeper.h"
 
 #if defined(KUORINA_HAVE_X11) && QT_CONFIG(xcb)

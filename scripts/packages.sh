@@ -4,9 +4,10 @@ BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev li
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins qt6-translations-l10n)
 # qt6-base-private-dev lets a window test switch Qt's accessibility on as Qt's own
 # tests do; at-spi2-core, dbus-daemon, python3-pyatspi and xdotool play the
-# game over a real accessibility bus.
+# game over a real accessibility bus; orca, speech-dispatcher with its espeak-ng
+# module and espeak-ng play it with a real screen reader.
 TEST_PACKAGES=(libgtest-dev qt6-base-private-dev xvfb xauth libcanberra0 at-spi2-core dbus-daemon python3-pyatspi
-    xdotool)
+    xdotool orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # For packaging/check.sh: the desktop entry and metainfo validators, the
 # cross resource compiler for the Windows resources, dpkg-shlibdeps for the
 # .deb's dependencies, file, and lintian, Debian's checker of the .deb.

@@ -71,11 +71,12 @@ TEST(AccessibleNames, OnlyCellsAndPaletteBoxesOfferAClick) {
     }
 }
 
-TEST(AccessibleNames, OnlyCellsAndTheSwatchDescribeTheirColour) {
+TEST(AccessibleNames, OnlyCellsAnswerSquaresAndTheSwatchDescribeTheirColour) {
     EXPECT_EQ(shownColourDescription(*findElement(BOARD_CELL, 3), EMPTY_COLOUR), "空き");
     EXPECT_EQ(shownColourDescription(*findElement(PALETTE_BOX, SWATCH_SLOT), EMPTY_COLOUR), "未選択");
     EXPECT_EQ(shownColourDescription(*findElement(PALETTE_BOX, 0), PALETTE[0]), "");
-    EXPECT_EQ(shownColourDescription(*findElement(ANSWER_SQUARE, 3), PALETTE[0]), "");
+    EXPECT_EQ(shownColourDescription(*findElement(ANSWER_SQUARE, 3), PALETTE[0]), "赤");
+    EXPECT_EQ(shownColourDescription(*findElement(ANSWER_SQUARE, 3), findElement(ANSWER_SQUARE, 3)->background), "");
 }
 
 }  // namespace

@@ -5,9 +5,10 @@ Starts its own X server and session bus, runs the game with Qt's AT-SPI
 bridge on, and plays through the bus as a blind player would: reads the
 board's colours from the cells' descriptions, presses the set-puzzle button
 through its action, clicks the palette and the cells at the places the bus
-gives (xdotool), and reads the status label after a set-puzzle press, a
-tenth miss and a success, with the name-changed events the label sends.
-Last, it opens a text box's context menu, whose entries are Qt's own texts.
+gives (xdotool) and once through their click actions, and reads the status
+notification after a set-puzzle press, a tenth miss and a success, with the
+name-changed and showing events it sends. Last, it opens a text box's
+context menu, whose entries are Qt's own texts.
 
 Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
 in CI (CI=true), which installs them all.
@@ -136,11 +137,15 @@ class Player:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.heard = []  # the status label's name at each name-changed event
+        self.shown = []  # its name at each time it showed again
         self.menus = []  # the entries of each menu that popped up
         # Before the game starts: Qt sends only the events that someone has
         # asked for, and might miss a request made while it connects.
         pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self.on_shown, "object:state-changed:showing")
+        # Heard by the bus's library, which keeps each description it has read
+        # until such an event says it changed.
+        pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-description")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
                    CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
         self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
@@ -148,9 +153,9 @@ class Player:
         self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=60)
         elements = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
         self.by_name = {(e.getRoleName(), e.name): e for e in elements}
-        empty_labels = [e for e in elements if e.getRoleName() == "label" and e.name == ""]
-        check_equal(len(empty_labels), 1, "labels without a name (the status label is the one)")
-        self.status = empty_labels[0]
+        notifications = [e for e in elements if e.getRoleName() == "notification"]
+        check_equal(len(notifications), 1, "notifications (the status label is the one)")
+        self.status = notifications[0]
 
     def close(self):
         running = self.game.poll() is None
@@ -160,10 +165,12 @@ class Player:
             fail(f"the game ended by itself, with {self.game.returncode}")
 
     def on_name_changed(self, event):
-        if event.source.getRoleName() == "label":
+        if event.source.getRoleName() == "notification":
             self.heard.append(event.source.name)
 
     def on_shown(self, event):
+        if event.source.getRoleName() == "notification" and event.detail1:
+            self.shown.append(event.source.name)
         # A popup is no child of the application on the bus; its showing is
         # how a screen reader meets it.
         if event.source.getRoleName() == "popup menu" and event.detail1:
@@ -227,9 +234,19 @@ class Player:
         subprocess.run(["xdotool", "mousemove", str(x + width // 2 + across), str(y + height // 2),
                         "click", str(button)], check=True)
 
-    def choose(self, colour):
-        self.click(self.palette_box(colour))
+    def choose(self, colour, through_action=False):
+        if through_action:
+            self.click_through_action(self.palette_box(colour))
+        else:
+            self.click(self.palette_box(colour))
         self.wait_for(lambda: self.swatch().description == COLOUR_NAMES[colour - 1], "the swatch to change")
+
+    def click_through_action(self, accessible):
+        """A screen reader's click: the box's first action, the default."""
+        action = accessible.queryAction()
+        check_equal((action.getName(0), action.getDescription(0)), ("Press", "クリック"),
+                    f"{accessible.name}'s default action")
+        action.doAction(0)
 
     def board_heard(self):
         """The board as the cells' descriptions say it: colour numbers, 0 for empty."""
@@ -240,12 +257,13 @@ class Player:
         return board
 
     def hear_status(self, expected, what):
-        """Waits for the status label's name, then checks that it was announced once."""
-        self.wait_for(lambda: expected(self.status.name), what)
+        """Waits for the status label's name, then checks that it was announced
+        once: named once, and shown once, as a screen reader speaks it."""
+        self.wait_for(lambda: expected(self.status.name) and self.shown, what)
         self.pump()
-        check_equal(len(self.heard), 1, f"announcements of the status after {what} ({self.heard})")
-        check_equal(self.heard[0], self.status.name, f"the announced status after {what}")
-        self.heard.clear()
+        for events, kind in ((self.heard, "name changes"), (self.shown, "showings")):
+            check_equal(events, [self.status.name], f"the status's {kind} after {what}")
+            events.clear()
         return self.status.name
 
 
@@ -254,6 +272,8 @@ def play(player):
     check_equal(player.status.name, "", "the status at the start")
     check_equal(player.cell(0).getChildAtIndex(0).name, "1行1列のマスの解答", "cell 0's answer square")
     check_equal(player.swatch().description, "未選択", "the swatch at the start")
+    check_equal(player.window.getRoleName(), "frame", "the window's role")
+    check_equal(player.element("separator", "中央の＋の枠").name, "中央の＋の枠", "a bar of the central plus")
     # Named by their colours, the palette boxes stand left to right in the
     # palette's order: red, blue, yellow, green, cyan.
     lefts = [player.palette_box(colour).queryComponent().getExtents(player.pyatspi.DESKTOP_COORDS).x
@@ -264,6 +284,8 @@ def play(player):
     player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press")
     check_equal(player.cell(1).description, "青", "puzzle 1's given at cell 1")
     check_equal(player.cell(0).description, "空き", "an empty cell")
+    # A hidden answer square is no child of its cell, which would be read by it.
+    check_equal(player.cell(0).childCount, 0, "cell 0's children with its answer square hidden")
     givens = player.board_heard()
     solution = solve(list(givens))
     if solution is None:
@@ -278,15 +300,19 @@ def play(player):
         player.click(player.cell(target), across=8 if miss % 2 else -8)
         player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
         if miss < 10:
-            check_equal(player.heard, [], f"announcements after miss {miss}")
+            check_equal(player.heard + player.shown, [], f"announcements after miss {miss}")
     player.hear_status(lambda name: name == TOO_MANY_MISSES, "a tenth miss")
 
     # A fresh game on the same puzzle, played to its end from the board heard.
     player.press("問題セット")
     player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press after the tenth miss")
-    for index in (i for i in range(25) if givens[i] == 0):
-        player.choose(solution[index])
-        player.click(player.cell(index))
+    for n, index in enumerate(i for i in range(25) if givens[i] == 0):
+        # The first as a screen reader clicks, through the boxes' actions.
+        player.choose(solution[index], through_action=n == 0)
+        if n == 0:
+            player.click_through_action(player.cell(index))
+        else:
+            player.click(player.cell(index))
         player.wait_for(lambda: player.cell(index).description == COLOUR_NAMES[solution[index] - 1],
                         f"cell {index} to take its colour")
         check_equal(player.miss_count(), "0", f"misses after placing cell {index}")

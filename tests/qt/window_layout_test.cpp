@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "box_widget.h"
+#include "element_factory.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "palette.h"
 #include "qt_colour.h"
+#include "window_layout.h"
 #include "window_test_support.h"
 
 using namespace kuorina;
@@ -219,6 +221,22 @@ private slots:
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
     }
 
+    void labelsAndTextBoxesAreAlignedAsTheTableSays() {
+        int centred = 0;
+        int left = 0;
+        for (const ElementSpec& element : windowElements()) {
+            if (element.kind != ElementKind::Label && element.kind != ElementKind::TextBox) continue;
+            QWidget* widget = named(elementObjectName(element.name, element.index));
+            QVERIFY(widget);
+            const Qt::Alignment shown = element.kind == ElementKind::Label ? qobject_cast<QLabel*>(widget)->alignment()
+                                                                          : qobject_cast<QLineEdit*>(widget)->alignment();
+            const Qt::Alignment expected = element.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+            QVERIFY2((shown & Qt::AlignHorizontal_Mask) == expected, qPrintable(widget->objectName()));
+            ++(element.alignment == TextAlignment::Centre ? centred : left);
+        }
+        QVERIFY(centred > 0 && left > 0);  // both kinds were seen
+    }
+
     void buttonsUseTheDefaultFont() {
         QCOMPARE(named(QStringLiteral("Command1"))->font(), QApplication::font(named(QStringLiteral("Command1"))));
     }
@@ -263,15 +281,23 @@ private slots:
         QTest::newRow("swatch") << "Picture2_9" << int(QAccessible::Button) << QStringLiteral("選択色");
         QTest::newRow("step up") << "Command3" << int(QAccessible::Button) << QStringLiteral("問題番号を増やす");
         QTest::newRow("number box") << "Text1" << int(QAccessible::EditableText) << QStringLiteral("問題番号");
-        // The status label is named by the message it shows, none at the start.
-        QTest::newRow("status") << "Label3" << int(QAccessible::StaticText) << QString();
+        // The status label is named by the message it shows, none at the start;
+        // a notification, which screen readers speak wherever the focus is.
+        QTest::newRow("status") << "Label3" << int(QAccessible::Notification) << QString();
+        QTest::newRow("window") << "Form1" << int(QAccessible::Window) << QStringLiteral("velmoギャラリー　クオリナ");
+        // The grid bars only draw the board's lines.
+        QTest::newRow("frame") << "Picture6_1" << int(QAccessible::Separator) << QStringLiteral("盤の外枠");
+        QTest::newRow("plus") << "Picture8_1" << int(QAccessible::Separator) << QStringLiteral("中央の＋の枠");
+        QTest::newRow("line") << "Picture12_2" << int(QAccessible::Separator) << QStringLiteral("盤の区切り線");
     }
 
     void assistiveTechnologyCanReadTheBoard() {
         QFETCH(QString, element);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named(element));
+        QWidget* widget = element == window_->objectName() ? window_.get() : named(element);
+        QVERIFY(widget);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(int(accessible->role()), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);

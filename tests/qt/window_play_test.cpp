@@ -43,12 +43,28 @@ QStringList& statusAnnouncements() {
     static QStringList announced;
     return announced;
 }
+// Its name at each time it showed again, which screen readers speak of a
+// notification wherever the focus is.
+QStringList& statusShowings() {
+    static QStringList shown;
+    return shown;
+}
+// The elements that told of a new description, in order.
+QStringList& describedElements() {
+    static QStringList described;
+    return described;
+}
 
-void recordStatusAnnouncement(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::NameChanged && event->object() &&
-        event->object()->objectName() == QLatin1String("Label3")) {
+void recordAccessibilityEvent(QAccessibleEvent* event) {
+    if (!event->object()) return;
+    const QString name = event->object()->objectName();
+    if (name == QLatin1String("Label3") && event->type() == QAccessible::NameChanged) {
         statusAnnouncements().append(event->accessibleInterface()->text(QAccessible::Name));
     }
+    if (name == QLatin1String("Label3") && event->type() == QAccessible::ObjectShow) {
+        statusShowings().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
+    if (event->type() == QAccessible::DescriptionChanged) describedElements().append(name);
 }
 
 // Qt hands events to an update handler only while its accessibility is on,
@@ -56,7 +72,7 @@ void recordStatusAnnouncement(QAccessibleEvent* event) {
 bool listenLikeAScreenReader() {
     QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
     if (accessibility == nullptr) return false;
-    QAccessible::installUpdateHandler(recordStatusAnnouncement);
+    QAccessible::installUpdateHandler(recordAccessibilityEvent);
     accessibility->setActive(true);
     return QAccessible::isActive();
 }
@@ -82,8 +98,17 @@ class WindowPlayTest : public QObject {
     QString statusName() const {
         return QAccessible::queryAccessibleInterface(named(QStringLiteral("Label3")))->text(QAccessible::Name);
     }
-    // The messages announced since the last look.
-    QStringList heardStatus() { return std::exchange(statusAnnouncements(), {}); }
+    // The messages announced since the last look, each both named and shown
+    // as a notification once.
+    QStringList heardStatus() {
+        const QStringList shown = std::exchange(statusShowings(), {});
+        const QStringList named = std::exchange(statusAnnouncements(), {});
+        return shown == named ? named : QStringList{QStringLiteral("named %1, shown %2").arg(named.join(u'|'), shown.join(u'|'))};
+    }
+    QAccessibleInterface* accessibleOf(const QString& name) const {
+        QWidget* widget = name == window_->objectName() ? window_.get() : named(name);
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
     QTimer* timer() const { return window_->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QColor cellColour(int index) const { return cell(index)->palette().color(QPalette::Window); }
 
@@ -110,6 +135,8 @@ private slots:
         beeper_.count = 0;
         window_ = std::make_unique<MainWindow>(beeper_);
         statusAnnouncements().clear();
+        statusShowings().clear();
+        describedElements().clear();
     }
 
     void opensWithTheClockStopped() {
@@ -324,6 +351,101 @@ private slots:
         QCOMPARE(text("Text2"), QStringLiteral("0"));  // a fresh count and clock on the same board
         QCOMPARE(cellColour(6), qColour(PALETTE[2]));
         QCOMPARE(text("Text3"), QStringLiteral(" 0: 0: 0"));
+    }
+
+    void theStatusIsANotificationThoughQtMadeItsInterfaceEarly() {
+        // Accessibility is on here, so the label's interface was made as
+        // its text was first set, before it had its role.
+        for (const auto& [element, role] : {std::pair{"Label3", QAccessible::Notification}, {"Form1", QAccessible::Window}}) {
+            QAccessibleInterface* accessible = accessibleOf(QLatin1String(element));
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), role);
+        }
+        QVERIFY(accessibleOf(QStringLiteral("Label3"))->state().readOnly);  // as Qt's own for a label
+    }
+
+    void aPlacementTellsOnlyOfTheCellItPainted() {
+        setPuzzle(QStringLiteral("1"));
+        choose(2);
+        describedElements().clear();
+        clickCell(3);  // cell 3's answer is yellow: placed
+        QCOMPARE(describedElements(), QStringList{QStringLiteral("Picture1_3")});
+        choose(2);  // the same colour again: the swatch says nothing new
+        QCOMPARE(describedElements(), QStringList{QStringLiteral("Picture1_3")});
+    }
+
+    void aHiddenAnswerSquareIsNoChildOfItsCell() {
+        QAccessibleInterface* cell = accessibleOf(QStringLiteral("Picture1_6"));
+        QAccessibleInterface* square = accessibleOf(QStringLiteral("Picture3_6"));
+        QCOMPARE(cell->childCount(), 1);  // the legend, shown at the start
+        QCOMPARE(cell->child(0), square);
+        QCOMPARE(cell->indexOfChild(square), 0);
+        QCOMPARE(square->text(QAccessible::Description), QString());  // the legend's colours have no name
+
+        setPuzzle(QStringLiteral("1"));  // hides the answers
+        QCOMPARE(cell->childCount(), 0);
+        QCOMPARE(cell->child(0), nullptr);
+        QCOMPARE(cell->indexOfChild(square), -1);
+
+        press("Command2");
+        QCOMPARE(cell->childCount(), 1);
+        QCOMPARE(cell->child(0), square);
+        // Shown, it is read by its own name and colour.
+        const int answer = puzzle(1).solution[6];
+        QCOMPARE(square->text(QAccessible::Name), QStringLiteral("2行2列のマスの解答"));
+        QCOMPARE(square->text(QAccessible::Description), SPOKEN_COLOURS[answer - 1]);
+    }
+
+    void assistiveTechnologyClicksTheBoxesAsTheMouseDoes() {
+        QAccessibleInterface* yellow = accessibleOf(QStringLiteral("Picture2_2"));
+        QAccessibleActionInterface* click = yellow->actionInterface();
+        QVERIFY(click);
+        QCOMPARE(click->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(click->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("クリック"));
+        QCOMPARE(click->localizedActionDescription(QAccessibleActionInterface::pressAction()), QStringLiteral("クリック"));
+
+        // A palette click is its press, then its click: the swatch takes the colour.
+        setPuzzle(QStringLiteral("1"));
+        click->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(named(QStringLiteral("Picture2_9"))->palette().color(QPalette::Window), qColour(PALETTE[2]));
+        accessibleOf(QStringLiteral("Picture1_3"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(cellColour(3), qColour(PALETTE[2]));  // cell 3's answer is yellow
+        QCOMPARE(spokenDescription(QStringLiteral("Picture1_3")), SPOKEN_COLOURS[2]);
+        // A wrong one is a miss, as with the mouse.
+        accessibleOf(QStringLiteral("Picture1_0"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(text("Text2"), QStringLiteral("1"));
+        QCOMPARE(beeper_.count, 1);
+
+        // Keys still do nothing on a box.
+        QWidget* cell = this->cell(0);
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key_Space);
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCOMPARE(text("Text2"), QStringLiteral("1"));
+    }
+
+    void onlyTheBoxesAPlayerClicksOfferTheClick_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("cell") << "Picture1_24" << true;
+        QTest::newRow("palette box") << "Picture2_4" << true;
+        QTest::newRow("swatch") << "Picture2_9" << true;
+        QTest::newRow("answer square") << "Picture3_0" << false;
+        QTest::newRow("grid bar") << "Picture9_0" << false;
+        QTest::newRow("cover picture") << "Picture4" << false;
+    }
+
+    void onlyTheBoxesAPlayerClicksOfferTheClick() {
+        QFETCH(QString, element);
+        QFETCH(bool, offered);
+        QAccessibleInterface* accessible = accessibleOf(element);
+        QVERIFY(accessible);
+        const QStringList actions = accessible->actionInterface() ? accessible->actionInterface()->actionNames() : QStringList{};
+        QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), offered);
+        if (!offered) {
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // asked all the same
+            QCOMPARE(text("Text2"), QString());
+        }
     }
 
     void theStepButtonsMoveTheNumber_data() {

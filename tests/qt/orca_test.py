@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""The game with a real screen reader: Debian's Orca, beside the window.
+
+Runs Orca with its debug log on the X server and buses of atspi_test.py's
+Desktop, plays a set-puzzle press, a tenth miss and a success, and finds
+each status message among the utterances Orca sent to speech (its
+"SPEECH OUTPUT" lines); then moves the focus onto a cell with Tab and finds
+the cell's own name and colour, and with the answers shown, the answer
+square's.
+
+Orca refuses to start while another Orca of the same user runs, so the test
+runs as a user of its own, made when missing; as anyone else but root or
+that user it is skipped. Speech goes through speech-dispatcher and espeak-ng
+to ALSA's null device: with no sound server the speech server would wait
+for one, and Orca with it.
+
+Usage: orca_test.py GAME. Exits 77 (skipped) when a tool is missing or the
+test cannot become its user, except in CI (CI=true), which installs them all.
+"""
+import os
+import pwd
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+import atspi_test
+from atspi_test import NEW_GAME, SKIPPED, SOLVED_PREFIX, TOO_MANY_MISSES, check_equal, end_with_the_test, fail
+
+TEST_USER = "kuorina-orca"
+TOOLS = ["orca", "speech-dispatcher"]
+ESPEAK_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
+AS_TEST_USER = "--as-test-user"
+
+# Orca's own words stay English whatever the machine's language; the game's
+# are Japanese.
+LOCALE = "C.UTF-8"
+ASOUNDRC = "pcm.!default { type null }\n"
+SPEECHD_CONF = 'AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n' \
+               'DefaultModule espeak-ng\nDefaultLanguage "ja"\n'
+
+# Each line: the utterance in quotes, then the voice it was spoken in.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\{")
+
+
+def skip_unless_tools_are_there():
+    atspi_test.skip_unless_tools_are_there()
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not os.access(ESPEAK_MODULE, os.X_OK):
+        missing.append(ESPEAK_MODULE)
+    if missing:
+        print("missing:", ", ".join(missing))
+        sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+
+
+def test_user():
+    """The test's own user, made when missing (as root); None if out of reach."""
+    try:
+        return pwd.getpwnam(TEST_USER)
+    except KeyError:
+        if os.getuid() != 0:
+            return None
+    subprocess.run(["/usr/sbin/useradd", "--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent",
+                    "--shell", "/usr/sbin/nologin", TEST_USER], check=True)
+    return pwd.getpwnam(TEST_USER)
+
+
+def become(user):
+    """Run in the child: it becomes the user, then dies with the test."""
+    def switch():
+        os.setgroups([])
+        os.setgid(user.pw_gid)
+        os.setuid(user.pw_uid)
+        end_with_the_test()  # after the switch, which clears the death signal
+    return switch
+
+
+class Home:
+    """A fresh home for the test's user: sound to nowhere, speech through ALSA."""
+
+    def __enter__(self):
+        self.dir = tempfile.TemporaryDirectory(prefix="kuorina-orca-", ignore_cleanup_errors=True)
+        home = self.dir.name
+        os.environ.update(HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/data",
+                          XDG_CACHE_HOME=f"{home}/cache", LANG=LOCALE, LC_ALL=LOCALE)
+        with open(f"{home}/.asoundrc", "w") as out:
+            out.write(ASOUNDRC)
+        os.makedirs(f"{home}/config/speech-dispatcher")
+        with open(f"{home}/config/speech-dispatcher/speechd.conf", "w") as out:
+            out.write(SPEECHD_CONF)
+        self.log = f"{home}/orca-debug.out"
+        return self
+
+    def __exit__(self, *exc):
+        # Where to keep Orca's log when the test is done, to read what it did.
+        if os.environ.get("KUORINA_KEEP_ORCA_LOG") and os.path.exists(self.log):
+            shutil.copy(self.log, os.environ["KUORINA_KEEP_ORCA_LOG"])
+        self.dir.cleanup()
+
+
+class ScreenReader:
+    """Orca with its speech server, both ours, and what Orca said."""
+
+    def __init__(self, home):
+        self.keep = home.log
+        self.lines = []  # Orca's debug log so far
+        self.spoken = []  # the utterances among them
+        self.parsed = 0  # lines looked through for them
+        self.read = 0  # utterances already heard
+        # The log goes to a terminal of ours: Orca writes a file in blocks,
+        # and the last lines would wait in its buffer while it is idle, but a
+        # terminal takes each line as it is written.
+        self.terminal, self.log = os.openpty()
+        tty.setraw(self.log)
+        self.reader = threading.Thread(target=self.take_log, daemon=True)
+        self.reader.start()
+        # Started here, not by Orca's client: speech-dispatcher spawned that
+        # way leaves for a daemon of its own and outlives the test.
+        self.speech = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=end_with_the_test)
+        self.orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(self.log)], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, preexec_fn=end_with_the_test)
+
+    def take_log(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.terminal, 65536)
+            except OSError:  # the terminal's other end has closed
+                chunk = b""
+            if not chunk:
+                break
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            self.lines.extend(line.decode("utf-8", "replace") for line in complete)
+
+    def close(self):
+        for process in (self.orca, self.speech):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        os.close(self.log)  # held open till now: reading a terminal that nobody holds fails
+        self.reader.join(timeout=10)
+        os.close(self.terminal)
+        with open(self.keep, "w") as out:
+            out.write("\n".join(self.lines))
+
+    def utterances(self):
+        new = self.lines[self.parsed:len(self.lines)]
+        self.parsed += len(new)
+        self.spoken.extend(m.group(1) for m in map(SPOKEN.search, new) if m)
+        return self.spoken
+
+    def hear(self, player, heard, what, timeout=30):
+        """Waits until Orca says something `heard` accepts, after what it said before."""
+        def said():
+            new = self.utterances()[self.read:]
+            for n, utterance in enumerate(new):
+                if heard(utterance):
+                    self.read += n + 1
+                    return utterance
+            return None
+        try:
+            return player.wait_for(said, what, timeout=timeout)
+        except AssertionError:
+            fail(f"Orca did not say {what}; it said {self.utterances()[self.read:]}")
+
+    def settle(self, player, quiet=0.3):
+        """Waits until Orca has caught up with the game, its log quiet a while,
+        as a player waits to hear what came of a step. Orca drops what comes
+        in a flood of events (its "deluge"), which this test's quick play
+        makes and a player's hand does not."""
+        last = [-1, time.monotonic()]
+        def caught_up():
+            if len(self.lines) != last[0]:
+                last[:] = [len(self.lines), time.monotonic()]
+            return time.monotonic() - last[1] >= quiet
+        player.wait_for(caught_up, "Orca to catch up", timeout=60)
+
+
+def focus():
+    """Gives the game's window the keyboard, as a window manager would."""
+    subprocess.run(["xdotool", "search", "--sync", "--name", atspi_test.CAPTION, "windowfocus", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def play(player, reader):
+    # Orca reads the window when it takes the focus: Orca is listening.
+    focus()
+    reader.hear(player, lambda said: atspi_test.CAPTION in said, "the window's caption")
+
+    reader.settle(player)
+    player.press("問題セット")
+    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message")
+
+    givens = player.board_heard()
+    solution = atspi_test.solve(list(givens))
+    target = next(i for i in range(25) if givens[i] == 0)
+    player.choose(next(colour for colour in range(1, 6) if colour != solution[target]))
+    for miss in range(1, 11):
+        if miss == 10:
+            reader.settle(player)
+        player.click(player.cell(target), across=8 if miss % 2 else -8)  # apart: no double click
+        player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
+    reader.hear(player, lambda said: TOO_MANY_MISSES in said, "the tenth miss's message")
+
+    # Solved as a screen reader's user plays, through the boxes' click,
+    # which leaves the focus where it is: clicked with the mouse, each box
+    # would take the focus, and Orca, speaking each, would fall behind and
+    # drop what a flood of events brings.
+    reader.settle(player)
+    player.press("問題セット")
+    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message again")
+    empty = [i for i in range(25) if givens[i] == 0]
+    for index in empty:
+        player.choose(solution[index], through_action=True)
+        if index == empty[-1]:
+            reader.settle(player)
+        player.click_through_action(player.cell(index))
+        player.wait_for(lambda: player.cell(index).description == atspi_test.COLOUR_NAMES[solution[index] - 1],
+                        f"cell {index} to take its colour")
+    reader.hear(player, lambda said: SOLVED_PREFIX in said, "the success message")
+
+    # The cell the last miss was clicked on holds the focus; Tab takes it to
+    # the next cell, whose answer square is hidden.
+    following = target + 1
+    reader.settle(player)
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    name = f"{following // 5 + 1}行{following % 5 + 1}列のマス"
+    said = reader.hear(player, lambda said: name in said, f"the cell's name {name!r}")
+    check_equal(said.startswith(name + "の解答"), False, f"the cell heard by its answer square ({said!r})")
+    colour = atspi_test.COLOUR_NAMES[solution[following] - 1]
+    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
+
+    # Shown, the answer square that Tab reaches next is read by its own name
+    # and colour.
+    player.press("解答を見る")
+    reader.settle(player)
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    reader.hear(player, lambda said: said.startswith(name + "の解答"), "the answer square's name")
+    reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
+
+
+def run_as_test_user(game):
+    with Home() as home, atspi_test.Desktop():
+        player = atspi_test.Player(game)
+        reader = ScreenReader(home)
+        try:
+            play(player, reader)
+        finally:
+            reader.close()
+            player.close()
+    print("Orca says the status messages and the cells' names")
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == AS_TEST_USER:
+        run_as_test_user(sys.argv[2])
+        return
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    skip_unless_tools_are_there()
+    user = test_user()
+    if user is None or (os.getuid() != 0 and os.getuid() != user.pw_uid):
+        print(f"neither root nor {TEST_USER}: Orca's test is skipped")
+        sys.exit(SKIPPED)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    with tempfile.TemporaryDirectory(prefix="kuorina-orca-game-") as place:
+        # Copies that the test's user can surely read and run, wherever the
+        # tree is (a home of root's is closed to others).
+        os.chmod(place, 0o755)
+        game = shutil.copy(sys.argv[1], place)
+        here = os.path.dirname(os.path.abspath(__file__))
+        for script in ("orca_test.py", "atspi_test.py"):
+            shutil.copy(os.path.join(here, script), place)
+        if os.getuid() == user.pw_uid:
+            run_as_test_user(game)
+            return
+        result = subprocess.run([sys.executable, os.path.join(place, "orca_test.py"), AS_TEST_USER, game],
+                                preexec_fn=become(user), cwd="/")
+    sys.exit(result.returncode)
+
+
+if __name__ == "__main__":
+    main()
