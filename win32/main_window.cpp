@@ -135,7 +135,7 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         HANDLE_MSG(window, WM_DESTROY, onDestroy);
         case WM_GETOBJECT:
             // Assistive technology is looking at the window.
-            screenReaderNames_.give(window);
+            controlAnnotations_.give(window);
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -264,7 +264,10 @@ void MainWindow::onSetFocus(HWND, HWND) {
 }
 
 // Closing ends the program at once: nothing is asked and nothing is saved.
-void MainWindow::onDestroy(HWND) { PostQuitMessage(0); }
+void MainWindow::onDestroy(HWND) {
+    controlAnnotations_.clear();  // now, while the controls still exist
+    PostQuitMessage(0);
+}
 
 LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
     dpi_ = dpi;

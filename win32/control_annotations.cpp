@@ -1,6 +1,6 @@
-// Dynamic annotation: the system's accessibility layer reports the name set
-// here instead of the one it would derive from the control.
-#include "screen_reader_names.h"
+// Dynamic annotation: the system's accessibility layer reports the values
+// set here instead of the ones it would derive from the control.
+#include "control_annotations.h"
 
 #include <initguid.h>
 // After initguid.h, so that the class and property ids are defined here.
@@ -12,28 +12,25 @@
 #include "window_layout.h"
 
 namespace kuorina {
+namespace {
 
-ScreenReaderNames::~ScreenReaderNames() {
-    if (services_ != nullptr) {
-        MSAAPROPID name = PROPID_ACC_NAME;
-        for (HWND window : named_) services_->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &name, 1);
-        services_->Release();
-    }
-    if (comStarted_) CoUninitialize();
+bool isNamedControl(const ElementSpec& element) {
+    return element.kind == ElementKind::Button || element.kind == ElementKind::TextBox;
 }
 
-void ScreenReaderNames::give(HWND form) {
+}  // namespace
+
+void ControlAnnotations::give(HWND form) {
     if (given_) return;
     given_ = true;
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    comStarted_ = SUCCEEDED(started);
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&services_)))) {
         services_ = nullptr;
         return;
     }
     for (const ElementSpec& element : windowElements()) {
-        if (element.kind != ElementKind::Button && element.kind != ElementKind::TextBox) continue;
+        if (!isNamedControl(element)) continue;
         const auto description = accessibleDescriptionOf(element);
         HWND window = elementWindow(form, element.name, element.index);
         if (!description || window == nullptr) continue;
@@ -42,6 +39,18 @@ void ScreenReaderNames::give(HWND form) {
             named_.push_back(window);
         }
     }
+}
+
+void ControlAnnotations::clear() {
+    if (services_ != nullptr) {
+        MSAAPROPID name = PROPID_ACC_NAME;
+        for (HWND window : named_) services_->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+        services_->Release();
+        services_ = nullptr;
+    }
+    named_.clear();
+    if (comStarted_) CoUninitialize();
+    comStarted_ = false;
 }
 
 }  // namespace kuorina

@@ -1,0 +1,40 @@
+// What the system's accessibility reports of the system's controls, where
+// the controls alone cannot say it: the layout's names for the buttons and
+// text boxes (the step buttons show arrows, a text box's text is its
+// value). Given through the system's accessibility annotations, which UI
+// Automation reads too.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+struct IAccPropServices;
+
+namespace kuorina {
+
+class ControlAnnotations {
+public:
+    ControlAnnotations() = default;
+    ~ControlAnnotations() { clear(); }
+    ControlAnnotations(const ControlAnnotations&) = delete;
+    ControlAnnotations& operator=(const ControlAnnotations&) = delete;
+
+    // Annotates the controls of the main window `form` as the layout names
+    // them, once; a later call does nothing. Called when assistive
+    // technology first asks the window, so that a start without it loads no
+    // accessibility library.
+    void give(HWND form);
+
+    // Takes the annotations off again. At the main window's WM_DESTROY,
+    // while the annotated controls still exist.
+    void clear();
+
+private:
+    bool given_ = false;
+    bool comStarted_ = false;
+    IAccPropServices* services_ = nullptr;
+    std::vector<HWND> named_;
+};
+
+}  // namespace kuorina
