@@ -22,8 +22,8 @@ public:
 
     // Annotates the controls of the main window `form` as the layout names
     // them, once; a later call does nothing. Called when assistive
-    // technology first asks the window, so that a start without it loads no
-    // accessibility library.
+    // technology first asks the window or one of its elements, so that a
+    // start without it loads no accessibility library.
     void give(HWND form);
 
     // Takes the annotations off again. At the main window's WM_DESTROY,

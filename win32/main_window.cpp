@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "accessible_text.h"
 #include "beeper.h"
 #include "box_window.h"
 #include "coloured_button.h"
+#include "element_accessible.h"
 #include "element_windows.h"
 #include "focus_order.h"
 #include "number_box.h"
@@ -137,6 +137,9 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
             // Assistive technology is looking at the window.
             controlAnnotations_.give(window);
             return DefWindowProcW(window, message, wParam, lParam);
+        case ASSISTIVE_TECHNOLOGY_ASKED:
+            controlAnnotations_.give(window);
+            return 0;
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         default: return DefWindowProcW(window, message, wParam, lParam);
@@ -314,8 +317,10 @@ void MainWindow::showColour(const ShownField& shown, int index) {
     HWND box = elementWindows_[elementPosition(element)];
     const ColourValue colour = shownColour(game_, shown.field, index);
     setBoxColour(box, colour);
-    // Screen readers read the colour a cell or the swatch shows in its name.
-    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) SetWindowTextW(box, boxWindowText(element, colour).c_str());
+    // Screen readers read the colour a cell or the swatch shows as its description.
+    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) {
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 double MainWindow::numberBoxValue() const {

@@ -1,0 +1,47 @@
+// The object assistive technology reads for an element's window: the
+// system's own object for that window, with the layout's name and role, the
+// colour a cell or the swatch shows as its description, and the click as
+// the default action of a box that offers it. The system's accessibility
+// annotations would say the same, but not every accessibility library
+// reports them, and they cannot give a box an action.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace kuorina {
+
+class ElementAccessible;
+
+// Sent to the main window when assistive technology first asks one of its
+// elements, before it is answered, so that the window can annotate its
+// controls whichever of them is asked first. wParam and lParam are 0.
+inline constexpr UINT ASSISTIVE_TECHNOLOGY_ASKED = WM_APP;
+
+// Answers WM_GETOBJECT for one element's window. The object is made at the
+// first request, not before, so that a start without assistive technology
+// does no accessibility work; the element is the one whose control id the
+// window has. Destroyed with the window (at WM_NCDESTROY), it tells clients
+// still holding the object that it is gone.
+class AccessibleServer {
+public:
+    AccessibleServer() = default;
+    ~AccessibleServer();
+    AccessibleServer(const AccessibleServer&) = delete;
+    AccessibleServer& operator=(const AccessibleServer&) = delete;
+
+    // The answer to WM_GETOBJECT for the client area; nothing for any other
+    // object id, which the window's default handling then answers.
+    std::optional<LRESULT> answer(HWND window, WPARAM wParam, LPARAM lParam);
+
+private:
+    ElementAccessible* object_ = nullptr;
+    bool comStarted_ = false;
+};
+
+// Makes one of the system's controls answer WM_GETOBJECT with its
+// element's object, until the control is destroyed.
+void serveAccessibleObject(HWND control);
+
+}  // namespace kuorina
