@@ -1,8 +1,9 @@
 // What the system's accessibility reports of the system's controls, where
 // the controls alone cannot say it: the layout's names for the buttons and
 // text boxes (the step buttons show arrows, a text box's text is its
-// value). Given through the system's accessibility annotations, which UI
-// Automation reads too.
+// value), and the status label as a polite live region, so that a screen
+// reader reads out every message the game writes. Given through the
+// system's accessibility annotations, which UI Automation reads too.
 #pragma once
 
 #include <windows.h>
@@ -35,6 +36,11 @@ private:
     bool comStarted_ = false;
     IAccPropServices* services_ = nullptr;
     std::vector<HWND> named_;
+    HWND liveRegion_ = nullptr;
 };
+
+// Tells assistive technology that the live region `label` shows a message
+// just written, the same message written again included.
+void announceMessage(HWND label);
 
 }  // namespace kuorina

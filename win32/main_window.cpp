@@ -301,9 +301,12 @@ void MainWindow::showField(const ShownField& shown) {
                 ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
             }
             break;
-        case ShownProperty::Text:
-            setText(elementWindows_[elementPosition(*findElement(shown.element))], shownText(game_, shown.field));
+        case ShownProperty::Text: {
+            HWND shownIn = elementWindows_[elementPosition(*findElement(shown.element))];
+            setText(shownIn, shownText(game_, shown.field));
+            if (shown.element == STATUS_LABEL) announceMessage(shownIn);
             break;
+        }
         case ShownProperty::TimerInterval:
             // Only the clock's own start and stop reach the timer, so no
             // other event re-arms a running one.

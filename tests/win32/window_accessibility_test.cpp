@@ -1,7 +1,8 @@
 // The window as assistive technology reads it: each element's name, role,
 // description and default action read back through the system's
-// accessibility (AccessibleObjectFromWindow), and the click a screen reader
-// invokes.
+// accessibility (AccessibleObjectFromWindow), the click a screen reader
+// invokes, and the status label's announcements as a WinEvent hook sees
+// them.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <oleacc.h>
@@ -11,7 +12,9 @@
 
 #include "accessible_names.h"
 #include "box_window.h"
+#include "game_texts.h"
 #include "palette.h"
+#include "time_text.h"
 #include "window_layout.h"
 #include "window_test_support.h"
 
@@ -104,6 +107,36 @@ int slotOf(ColourValue colour) {
     return -1;
 }
 
+// Counts the live-region events of one window, as a screen reader's hook
+// would hear them. Out of context: they arrive through the message queue.
+class LiveRegionListener {
+public:
+    explicit LiveRegionListener(HWND region) {
+        watched_ = region;
+        heard_ = 0;
+        hook_ = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, hear,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~LiveRegionListener() { UnhookWinEvent(hook_); }
+    LiveRegionListener(const LiveRegionListener&) = delete;
+    LiveRegionListener& operator=(const LiveRegionListener&) = delete;
+
+    bool listening() const { return hook_ != nullptr; }
+    // Events heard so far, once the messages waiting have been handled.
+    int heard(MainWindow& window) const {
+        pumpMessages(window);
+        return heard_;
+    }
+
+private:
+    static void CALLBACK hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+        if (window == watched_ && object == OBJID_CLIENT && child == CHILDID_SELF) ++heard_;
+    }
+    static inline HWND watched_ = nullptr;
+    static inline int heard_ = 0;
+    HWINEVENTHOOK hook_ = nullptr;
+};
+
 class WindowAccessibilityTest : public WindowTest {
 protected:
     // A screen reader's process has COM started, as this one now does.
@@ -186,6 +219,36 @@ TEST_F(WindowAccessibilityTest, TheClickActionDoesWhatAMouseClickDoes) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Accessible(element(name, index)).doDefaultAction(), DISP_E_MEMBERNOTFOUND);
     }
+}
+
+TEST_F(WindowAccessibilityTest, TheStatusLabelAnnouncesEveryMessageItWrites) {
+    HWND status = element(STATUS_LABEL);
+    const LiveRegionListener listener(status);
+    ASSERT_TRUE(listener.listening());
+    setPuzzle(L"3");
+    EXPECT_EQ(listener.heard(window), 1);
+    EXPECT_EQ(Accessible(status).name(), STATUS_NEW_GAME);
+    // The same message again is heard again.
+    setPuzzle(L"3");
+    EXPECT_EQ(listener.heard(window), 2);
+
+    const int cell = emptyCells().front();
+    choose((rightSlot(cell) + 1) % PALETTE_SIZE);
+    for (int miss = 1; miss < MISS_LIMIT; ++miss) clickCell(cell);
+    EXPECT_EQ(listener.heard(window), 2);
+    clickCell(cell);
+    EXPECT_EQ(listener.heard(window), 3);
+    EXPECT_EQ(Accessible(status).name(), STATUS_TOO_MANY_MISSES);
+
+    setPuzzle(L"3");
+    for (int empty : emptyCells()) {
+        choose(rightSlot(empty));
+        clickCell(empty);
+    }
+    EXPECT_EQ(listener.heard(window), 5);
+    const std::string solved = std::string(STATUS_SOLVED_PREFIX) + formatElapsed(game().clock().elapsedSeconds()) +
+                               std::string(STATUS_SOLVED_SUFFIX);
+    EXPECT_EQ(Accessible(status).name(), solved);
 }
 
 }  // namespace
