@@ -4,6 +4,8 @@
 #include "box_window.h"
 
 #include <windowsx.h>
+// After windows.h, which it needs.
+#include <imm.h>
 
 #include "element_accessible.h"
 #include "system_colour.h"
@@ -173,7 +175,10 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour) {
                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0, 0, 0,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-    if (box != nullptr) setBoxColour(box, colour);
+    if (box == nullptr) return nullptr;
+    // Nothing is typed into a box, so no input method opens on it.
+    ImmAssociateContextEx(box, nullptr, 0);
+    setBoxColour(box, colour);
     return box;
 }
 

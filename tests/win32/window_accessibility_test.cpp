@@ -1,10 +1,11 @@
 // The window as assistive technology reads it: each element's name, role,
 // description and default action read back through the system's
 // accessibility (AccessibleObjectFromWindow), the click a screen reader
-// invokes, and the status label's announcements as a WinEvent hook sees
-// them.
+// invokes, the status label's announcements as a WinEvent hook sees them,
+// and the boxes' lack of an input method.
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <imm.h>
 #include <oleacc.h>
 
 #include <string>
@@ -249,6 +250,19 @@ TEST_F(WindowAccessibilityTest, TheStatusLabelAnnouncesEveryMessageItWrites) {
     const std::string solved = std::string(STATUS_SOLVED_PREFIX) + formatElapsed(game().clock().elapsedSeconds()) +
                                std::string(STATUS_SOLVED_SUFFIX);
     EXPECT_EQ(Accessible(status).name(), solved);
+}
+
+TEST_F(WindowAccessibilityTest, NoBoxOpensAnInputMethod) {
+    for (const ElementSpec& laidOut : windowElements()) {
+        if (!isBox(laidOut)) continue;
+        SCOPED_TRACE(nameOf(laidOut));
+        EXPECT_EQ(ImmGetContext(element(laidOut.name, laidOut.index)), nullptr);
+    }
+    // The number box, where the player types, keeps the system's.
+    HWND numberBox = element(NUMBER_BOX);
+    HIMC context = ImmGetContext(numberBox);
+    EXPECT_NE(context, nullptr);
+    ImmReleaseContext(numberBox, context);
 }
 
 }  // namespace
