@@ -141,8 +141,10 @@ private:
 class WindowAccessibilityTest : public WindowTest {
 protected:
     // A screen reader's process has COM started, as this one now does.
-    WindowAccessibilityTest() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ~WindowAccessibilityTest() override { CoUninitialize(); }
+    WindowAccessibilityTest() : comStart_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~WindowAccessibilityTest() override {
+        if (SUCCEEDED(comStart_)) CoUninitialize();
+    }
 
     void setPuzzle(const wchar_t* number) {
         SetWindowTextW(element(NUMBER_BOX), number);
@@ -159,9 +161,15 @@ protected:
         return cells;
     }
     int rightSlot(int cell) const { return slotOf(game().answerColour(cell)); }
+
+    // S_OK when nothing had started COM on this thread before: the window
+    // had done no accessibility work.
+    const HRESULT comStart_;
 };
 
 TEST_F(WindowAccessibilityTest, EveryElementReportsItsLayoutNameAndRoleWhicheverIsAskedFirst) {
+    // Until now nothing has asked, and the window has started nothing for it.
+    EXPECT_EQ(comStart_, S_OK);
     // A text box first, before the window itself or any other element.
     EXPECT_EQ(Accessible(element(MISS_BOX)).name(), "お手つき回数");
     for (const ElementSpec& laidOut : windowElements()) {
