@@ -1,9 +1,5 @@
 // The object assistive technology reads for an element's window: the
-// system's own object for that window, with the layout's name and role, the
-// colour a cell or the swatch shows as its description, and the click as
-// the default action of a box that offers it. The system's accessibility
-// annotations would say the same, but not every accessibility library
-// reports them, and they cannot give a box an action.
+// layout's name, role, shown colour and click, over the system's own object.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +8,9 @@
 
 namespace kuorina {
 
+// The system's accessibility annotations could give names and roles, but
+// not every accessibility library reports them, and they cannot give a box
+// an action; so the element's window answers for itself.
 class ElementAccessible;
 
 // Sent to the main window when assistive technology first asks one of its

@@ -186,6 +186,17 @@ TEST_F(WindowAccessibilityTest, EveryElementReportsItsLayoutNameAndRoleWhichever
         // Tools that read window texts find a box by its name too.
         EXPECT_EQ(utf8TextOf(element(laidOut.name, laidOut.index)), description->name);
     }
+    // Found under the mouse, as a screen reader exploring the window finds it.
+    RECT outer;
+    GetWindowRect(element(BOARD_CELL, 0), &outer);
+    IAccessible* found = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    ASSERT_EQ(AccessibleObjectFromPoint({outer.left + 4, outer.top + 4}, &found, &child), S_OK);
+    BSTR name = nullptr;
+    found->get_accName(child, &name);
+    EXPECT_EQ(taken(name), "1行1列のマス");
+    found->Release();
 }
 
 TEST_F(WindowAccessibilityTest, CellsAndTheSwatchDescribeTheColourTheyShow) {
@@ -203,6 +214,7 @@ TEST_F(WindowAccessibilityTest, CellsAndTheSwatchDescribeTheColourTheyShow) {
     EXPECT_EQ(Accessible(element(PALETTE_BOX, SWATCH_SLOT)).description(), colourName(game().answerColour(cell)));
     EXPECT_EQ(Accessible(element(PALETTE_BOX, 1)).description(), "");
     EXPECT_EQ(utf8TextOf(element(BOARD_CELL, cell)), cellName(cell));
+
 }
 
 TEST_F(WindowAccessibilityTest, TheClickActionDoesWhatAMouseClickDoes) {
