@@ -108,19 +108,19 @@ int slotOf(ColourValue colour) {
     return -1;
 }
 
-// Counts the live-region events of one window, as a screen reader's hook
-// would hear them. Out of context: they arrive through the message queue.
-class LiveRegionListener {
+// Counts one kind of event from one window's client area, as a screen
+// reader's hook would hear them. Out of context: they arrive through the
+// message queue. One listener at a time.
+class EventListener {
 public:
-    explicit LiveRegionListener(HWND region) {
-        watched_ = region;
+    EventListener(DWORD event, HWND window) {
+        watched_ = window;
         heard_ = 0;
-        hook_ = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, hear,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        hook_ = SetWinEventHook(event, event, nullptr, hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     }
-    ~LiveRegionListener() { UnhookWinEvent(hook_); }
-    LiveRegionListener(const LiveRegionListener&) = delete;
-    LiveRegionListener& operator=(const LiveRegionListener&) = delete;
+    ~EventListener() { UnhookWinEvent(hook_); }
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
 
     bool listening() const { return hook_ != nullptr; }
     // Events heard so far, once the messages waiting have been handled.
@@ -208,9 +208,12 @@ TEST_F(WindowAccessibilityTest, CellsAndTheSwatchDescribeTheColourTheyShow) {
     const Accessible read(element(BOARD_CELL, cell));
     EXPECT_EQ(read.description(), "空き");
     choose(rightSlot(cell));
+    const EventListener listener(EVENT_OBJECT_DESCRIPTIONCHANGE, element(BOARD_CELL, cell));
+    ASSERT_TRUE(listener.listening());
     clickCell(cell);
-    // The object already handed out follows the cell's colour.
+    // The object already handed out follows the cell's colour, and says so.
     EXPECT_EQ(read.description(), colourName(game().answerColour(cell)));
+    EXPECT_EQ(listener.heard(window), 1);
     EXPECT_EQ(Accessible(element(PALETTE_BOX, SWATCH_SLOT)).description(), colourName(game().answerColour(cell)));
     EXPECT_EQ(Accessible(element(PALETTE_BOX, 1)).description(), "");
     EXPECT_EQ(utf8TextOf(element(BOARD_CELL, cell)), cellName(cell));
@@ -244,7 +247,7 @@ TEST_F(WindowAccessibilityTest, TheClickActionDoesWhatAMouseClickDoes) {
 
 TEST_F(WindowAccessibilityTest, TheStatusLabelAnnouncesEveryMessageItWrites) {
     HWND status = element(STATUS_LABEL);
-    const LiveRegionListener listener(status);
+    const EventListener listener(EVENT_OBJECT_LIVEREGIONCHANGED, status);
     ASSERT_TRUE(listener.listening());
     setPuzzle(L"3");
     EXPECT_EQ(listener.heard(window), 1);
