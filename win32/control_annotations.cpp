@@ -6,6 +6,8 @@
 // After initguid.h, so that the class and property ids are defined here.
 #include <oleacc.h>
 
+#include <algorithm>
+
 #include "accessible_names.h"
 #include "element_windows.h"
 #include "wide_text.h"
@@ -52,6 +54,10 @@ void ControlAnnotations::give(HWND form) {
         SUCCEEDED(services_->SetHwndProp(label, OBJID_CLIENT, CHILDID_SELF, LIVE_SETTING_PROPERTY, polite))) {
         liveRegion_ = label;
     }
+}
+
+bool ControlAnnotations::annotates(HWND window) const {
+    return window == liveRegion_ || std::find(named_.begin(), named_.end(), window) != named_.end();
 }
 
 void ControlAnnotations::clear() {

@@ -27,6 +27,9 @@ public:
     // start without it loads no accessibility library.
     void give(HWND form);
 
+    // Whether `window` carries an annotation given here.
+    bool annotates(HWND window) const;
+
     // Takes the annotations off again. At the main window's WM_DESTROY,
     // while the annotated controls still exist.
     void clear();

@@ -203,10 +203,13 @@ private:
 std::optional<LRESULT> AccessibleServer::answer(HWND window, WPARAM wParam, LPARAM lParam) {
     // The object id is a 32-bit value, whatever the width of lParam.
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return std::nullopt;
+    if (SendMessageW(GetAncestor(window, GA_ROOT), ASSISTIVE_TECHNOLOGY_ASKED, 0, reinterpret_cast<LPARAM>(window)) !=
+        0) {
+        return std::nullopt;
+    }
     if (object_ == nullptr) {
         const ElementSpec* element = elementOfId(GetDlgCtrlID(window));
         if (element == nullptr) return std::nullopt;
-        SendMessageW(GetAncestor(window, GA_ROOT), ASSISTIVE_TECHNOLOGY_ASKED, 0, 0);
         // The object is handed over through COM, which this thread may not
         // have started yet.
         if (!comStarted_) comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));

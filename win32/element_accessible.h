@@ -8,14 +8,17 @@
 
 namespace kuorina {
 
-// The system's accessibility annotations could give names and roles, but
-// not every accessibility library reports them, and they cannot give a box
-// an action; so the element's window answers for itself.
+// The system's accessibility annotations cannot give a box an action, and
+// not every accessibility library reports them (Wine's does not); so a box
+// always answers for itself, and one of the system's controls does where
+// it could not be annotated. An annotated control keeps the system's own
+// object, which UI Automation knows best.
 class ElementAccessible;
 
-// Sent to the main window when assistive technology first asks one of its
-// elements, before it is answered, so that the window can annotate its
-// controls whichever of them is asked first. wParam and lParam are 0.
+// Sent to the main window when assistive technology asks for one of its
+// elements (lParam: the element's window; wParam 0), before it is answered,
+// so that the window can annotate its controls whichever of them is asked
+// first. Nonzero when that element's window is annotated.
 inline constexpr UINT ASSISTIVE_TECHNOLOGY_ASKED = WM_APP;
 
 // Answers WM_GETOBJECT for one element's window. The object is made at the
@@ -30,8 +33,9 @@ public:
     AccessibleServer(const AccessibleServer&) = delete;
     AccessibleServer& operator=(const AccessibleServer&) = delete;
 
-    // The answer to WM_GETOBJECT for the client area; nothing for any other
-    // object id, which the window's default handling then answers.
+    // The answer to WM_GETOBJECT for the client area of a window that is
+    // not annotated; nothing for an annotated one or any other object id,
+    // which the window's default handling then answers.
     std::optional<LRESULT> answer(HWND window, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -39,8 +43,8 @@ private:
     bool comStarted_ = false;
 };
 
-// Makes one of the system's controls answer WM_GETOBJECT with its
-// element's object, until the control is destroyed.
+// Makes one of the system's controls answer WM_GETOBJECT as above, until
+// the control is destroyed.
 void serveAccessibleObject(HWND control);
 
 }  // namespace kuorina

@@ -26,8 +26,10 @@ HWND createControl(const wchar_t* className, DWORD style, DWORD extendedStyle, c
     const std::wstring text = wideText(element.text);
     HWND control = CreateWindowExW(extendedStyle, className, text.c_str(), CHILD_STYLE | style, 0, 0, 0, 0, parent,
                                    idAsMenu(elementId(element)), instanceOf(parent), nullptr);
-    // Assistive technology reads the layout's name and role for it. Other
-    // labels than the status label have none: their captions name them.
+    // Assistive technology reads the layout's name and role for it, from
+    // the system's annotations or, where the system keeps none, from the
+    // control's own object. Other labels than the status label have none:
+    // their captions name them.
     if (control != nullptr && accessibleDescriptionOf(element)) serveAccessibleObject(control);
     return control;
 }

@@ -139,7 +139,7 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
             return DefWindowProcW(window, message, wParam, lParam);
         case ASSISTIVE_TECHNOLOGY_ASKED:
             controlAnnotations_.give(window);
-            return 0;
+            return controlAnnotations_.annotates(reinterpret_cast<HWND>(lParam));
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         default: return DefWindowProcW(window, message, wParam, lParam);
