@@ -1,9 +1,5 @@
-// What the system's accessibility reports of the system's controls, where
-// the controls alone cannot say it: the layout's names for the buttons and
-// text boxes (the step buttons show arrows, a text box's text is its
-// value), and the status label as a polite live region, so that a screen
-// reader reads out every message the game writes. Given through the
-// system's accessibility annotations, which UI Automation reads too.
+// The system's controls as the system's accessibility annotates them: the
+// layout's names for the buttons and text boxes, the status label live.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +10,10 @@ struct IAccPropServices;
 
 namespace kuorina {
 
+// Where the controls alone cannot say it: the step buttons show arrows,
+// and a text box's text is its value. The status label is a polite live
+// region, so that a screen reader reads out every message the game writes.
+// UI Automation reads these annotations too.
 class ControlAnnotations {
 public:
     ControlAnnotations() = default;
