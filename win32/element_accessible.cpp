@@ -4,10 +4,10 @@
 #include "element_accessible.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <string>
 
+#include "accessibility_library.h"
 #include "accessible_names.h"
 #include "box_window.h"
 #include "element_windows.h"
@@ -33,12 +33,14 @@ LONG roleOf(AccessibleRole role) {
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// Null for an empty text, which IAccessible reports as S_FALSE.
+// Null for an empty text, which IAccessible reports as S_FALSE. Only an
+// object's methods call it, and an object exists only once the
+// accessibility library is loaded.
 HRESULT giveText(const std::string& utf8, BSTR* out) {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
     if (utf8.empty()) return S_FALSE;
-    *out = SysAllocString(wideText(utf8).c_str());
+    *out = accessibilityLibrary()->sysAllocString(wideText(utf8).c_str());
     return *out == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 
@@ -52,9 +54,10 @@ class ElementAccessible final : public IAccessible {
 public:
     // Null when the system makes no object for the window.
     static ElementAccessible* create(HWND window, const ElementSpec& element) {
+        const AccessibilityLibrary* library = accessibilityLibrary();
         IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                             reinterpret_cast<void**>(&standard)))) {
+        if (library == nullptr || FAILED(library->createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                                           reinterpret_cast<void**>(&standard)))) {
             return nullptr;
         }
         return new ElementAccessible(window, element, standard);
@@ -216,7 +219,7 @@ std::optional<LRESULT> AccessibleServer::answer(HWND window, WPARAM wParam, LPAR
         object_ = ElementAccessible::create(window, *element);
         if (object_ == nullptr) return std::nullopt;
     }
-    return LresultFromObject(IID_IAccessible, wParam, object_);
+    return accessibilityLibrary()->lresultFromObject(IID_IAccessible, wParam, object_);
 }
 
 AccessibleServer::~AccessibleServer() {
