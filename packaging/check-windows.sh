@@ -30,6 +30,11 @@ echo
 if grep -Eiv "$system_dlls" "$work/imports" >"$work/foreign"; then
     fail "kuorina.exe imports DLLs Windows does not have: $(tr '\n' ' ' <"$work/foreign")"
 fi
+# The accessibility libraries load when assistive technology first asks,
+# so that a start without it spends nothing on them.
+if grep -Ei '^(oleacc|oleaut32|uiautomationcore)\.dll$' "$work/imports" >"$work/eager"; then
+    fail "kuorina.exe loads accessibility libraries at start: $(tr '\n' ' ' <"$work/eager")"
+fi
 
 echo "-- the zip"
 cpack --config "$build/CPackConfig.cmake" -B "$work/zip" >/dev/null

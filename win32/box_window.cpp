@@ -4,9 +4,12 @@
 #include "box_window.h"
 
 #include <windowsx.h>
+// After windows.h, which it needs.
+#include <imm.h>
 
 #include <algorithm>
 
+#include "element_accessible.h"
 #include "system_colour.h"
 
 namespace kuorina {
@@ -18,9 +21,12 @@ struct BoxState {
     SIZE shownSize{};
     // The primary button went down here and has not come up yet.
     bool clickArmed = false;
+    AccessibleServer accessible;
 };
 
 constexpr UINT ANY_BUTTON = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+// Posted by clickBox: the box's own message, so its number is free to choose.
+constexpr UINT CLICK_REQUESTED = WM_USER;
 
 BoxState* stateOf(HWND box) { return reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
 
@@ -91,6 +97,14 @@ void press(HWND box, bool primary) {
     notifyParent(box, BOX_PRESSED);
 }
 
+// A click that assistive technology asks for: the primary button's press
+// and release over the box, without the capture that waits for the release.
+void onClickRequested(HWND box) {
+    SetFocus(box);
+    notifyParent(box, BOX_PRESSED);
+    notifyParent(box, BOX_CLICKED);
+}
+
 void release(HWND box, bool primary, int x, int y, UINT keys) {
     BoxState& state = *stateOf(box);
     const bool isClick = state.clickArmed && primary && isOverBox(box, x, y);
@@ -153,6 +167,14 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             // Taken away mid-press (a menu, another program): no click can follow.
             stateOf(box)->clickArmed = false;
             return 0;
+        case WM_GETOBJECT:
+            if (const std::optional<LRESULT> answered = stateOf(box)->accessible.answer(box, wParam, lParam)) {
+                return *answered;
+            }
+            return DefWindowProcW(box, message, wParam, lParam);
+        case CLICK_REQUESTED:
+            onClickRequested(box);
+            return 0;
         case WM_PRINTCLIENT:
             paintBox(box, reinterpret_cast<HDC>(wParam));
             return 0;
@@ -178,8 +200,17 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour) {
                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0, 0, 0,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-    if (box != nullptr) setBoxColour(box, colour);
+    if (box == nullptr) return nullptr;
+    // Nothing is typed into a box, so no input method opens on it.
+    ImmAssociateContextEx(box, nullptr, 0);
+    setBoxColour(box, colour);
     return box;
+}
+
+void clickBox(HWND box) {
+    // Posted, so that the screen reader's request returns at once and the
+    // click then comes through the message loop, as a mouse click does.
+    PostMessageW(box, CLICK_REQUESTED, 0, 0);
 }
 
 void setBoxColour(HWND box, ColourValue colour) {

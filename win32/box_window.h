@@ -1,7 +1,8 @@
 // A box of the window: a coloured rectangle with a thin sunken border that
 // reports mouse presses and clicks to its parent, optionally showing a fixed
-// image. Board cells, answer squares, palette boxes, bars and the cover
-// picture are all boxes.
+// image, and answers assistive technology with its element's object. Board
+// cells, answer squares, palette boxes, bars and the cover picture are all
+// boxes.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,10 @@ inline constexpr UINT BOX_CLICKED = 2;  // the primary button went down and came
 void registerBoxClass(HINSTANCE instance);
 
 HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour);
+
+// Assistive technology's click on the box: soon after, the box reports a
+// press and a click, as for the primary button going down and up over it.
+void clickBox(HWND box);
 
 void setBoxColour(HWND box, ColourValue colour);
 ColourValue boxColour(HWND box);

@@ -7,8 +7,9 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include "accessible_text.h"
+#include "accessible_names.h"
 #include "box_window.h"
+#include "element_accessible.h"
 #include "window_layout.h"
 #include "wide_text.h"
 
@@ -26,8 +27,14 @@ HINSTANCE instanceOf(HWND window) { return reinterpret_cast<HINSTANCE>(GetWindow
 HWND createControl(const wchar_t* className, DWORD style, DWORD extendedStyle, const ElementSpec& element,
                    HWND parent) {
     const std::wstring text = wideText(element.text);
-    return CreateWindowExW(extendedStyle, className, text.c_str(), CHILD_STYLE | style, 0, 0, 0, 0, parent,
-                           idAsMenu(elementId(element)), instanceOf(parent), nullptr);
+    HWND control = CreateWindowExW(extendedStyle, className, text.c_str(), CHILD_STYLE | style, 0, 0, 0, 0, parent,
+                                   idAsMenu(elementId(element)), instanceOf(parent), nullptr);
+    // Assistive technology reads the layout's name and role for it, from
+    // the system's annotations or, where the system keeps none, from the
+    // control's own object. Other labels than the status label have none:
+    // their captions name them.
+    if (control != nullptr && accessibleDescriptionOf(element)) serveAccessibleObject(control);
+    return control;
 }
 
 DWORD alignmentStyle(const ElementSpec& element, DWORD left, DWORD centre) {
@@ -87,7 +94,9 @@ HWND createElementWindow(const ElementSpec& element, HWND parent) {
     switch (element.kind) {
         case ElementKind::Box:
         case ElementKind::Picture: {
-            const std::wstring name = boxWindowText(element, element.background);
+            // Its name, for tools that read window texts; the box never paints it.
+            const auto description = accessibleDescriptionOf(element);
+            const std::wstring name = description ? wideText(description->name) : std::wstring();
             return createBox(parent, elementId(element), name.c_str(), element.background);
         }
         case ElementKind::Label: return createLabel(element, parent);

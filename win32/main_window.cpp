@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "accessible_text.h"
 #include "beeper.h"
 #include "box_window.h"
 #include "coloured_button.h"
+#include "element_accessible.h"
 #include "element_windows.h"
 #include "focus_order.h"
 #include "number_box.h"
@@ -146,8 +146,11 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_GETOBJECT:
             // Assistive technology is looking at the window.
-            screenReaderNames_.give(window);
+            controlAnnotations_.give(window);
             return DefWindowProcW(window, message, wParam, lParam);
+        case ASSISTIVE_TECHNOLOGY_ASKED:
+            controlAnnotations_.give(window);
+            return controlAnnotations_.annotates(reinterpret_cast<HWND>(lParam));
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         default: return DefWindowProcW(window, message, wParam, lParam);
@@ -296,6 +299,7 @@ void MainWindow::onSetFocus(HWND, HWND) {
 // Closing ends the program at once: nothing is asked and nothing is saved.
 // A window given up while it is made leaves that to the start-up.
 void MainWindow::onDestroy(HWND) {
+    controlAnnotations_.clear();  // now, while the controls still exist
     if (built_) PostQuitMessage(0);
 }
 
@@ -334,9 +338,12 @@ void MainWindow::showField(const ShownField& shown) {
                 ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
             }
             break;
-        case ShownProperty::Text:
-            setText(elementWindows_[elementPosition(*findElement(shown.element))], shownText(game_, shown.field));
+        case ShownProperty::Text: {
+            HWND shownIn = elementWindows_[elementPosition(*findElement(shown.element))];
+            setText(shownIn, shownText(game_, shown.field));
+            if (shown.element == STATUS_LABEL) announceMessage(shownIn);
             break;
+        }
         case ShownProperty::TimerInterval:
             // Only the clock's own start and stop reach the timer, so no
             // other event re-arms a running one.
@@ -352,8 +359,10 @@ void MainWindow::showColour(const ShownField& shown, int index) {
     HWND box = elementWindows_[elementPosition(element)];
     const ColourValue colour = shownColour(game_, shown.field, index);
     setBoxColour(box, colour);
-    // Screen readers read the colour a cell or the swatch shows in its name.
-    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) SetWindowTextW(box, boxWindowText(element, colour).c_str());
+    // Screen readers read the colour a cell or the swatch shows as its description.
+    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) {
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 double MainWindow::numberBoxValue() const {

@@ -10,11 +10,11 @@
 
 #include "board.h"
 #include "clock_timer.h"
+#include "control_annotations.h"
 #include "focus_chain.h"
 #include "fonts.h"
 #include "outcome.h"
 #include "puzzle_game.h"
-#include "screen_reader_names.h"
 #include "shown_fields.h"
 
 namespace kuorina {
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<ClockTimer> timer_;
     HBITMAP cover_ = nullptr;
     FocusChain focusChain_;
-    ScreenReaderNames screenReaderNames_;
+    ControlAnnotations controlAnnotations_;
     HWND lastFocus_ = nullptr;  // regains the focus when the window is activated again
 
     std::vector<HWND> elementWindows_;  // in the order of windowElements()

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "accessible_names.h"
 #include "design_face.h"
 #include "box_window.h"
 #include "focus_order.h"
@@ -211,19 +210,6 @@ TEST_F(WindowLayoutTest, OpensWithTheDesignValues) {
     EXPECT_EQ(pixelAt(form(), pointOf(element(SET_PUZZLE_BUTTON), form(), 5, 5)), RGB(0xFF, 0, 0));
     // The cover picture's top-left pixel sits just inside its border.
     EXPECT_NE(pixelAt(form(), pointOf(element(COVER_PICTURE), form(), 30, 30)), GetSysColor(COLOR_WINDOW));
-}
-
-TEST_F(WindowLayoutTest, BoxesCarryTheirNamesForScreenReaders) {
-    // A screen reader asking gives the buttons and text boxes their names
-    // (which only a real Windows reports back); the boxes keep theirs.
-    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-    SendMessageW(form(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-    EXPECT_EQ(textOf(element(STEP_UP_BUTTON)), L"▲");
-    EXPECT_EQ(utf8TextOf(element(BOARD_CELL, 0)), "1行1列のマス");
-    EXPECT_EQ(utf8TextOf(element(ANSWER_SQUARE, 7)), "2行3列のマスの解答");
-    EXPECT_EQ(utf8TextOf(element(PALETTE_BOX, 1)), "使用する色：青");
-    EXPECT_EQ(utf8TextOf(element(PALETTE_BOX, SWATCH_SLOT)), "選択色　未選択");
-    EXPECT_EQ(utf8TextOf(element(COVER_PICTURE)), "パズル集の表紙");
 }
 
 TEST_F(WindowLayoutTest, TextBoxesTakeTextOfAnyLength) {

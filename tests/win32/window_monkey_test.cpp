@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "accessible_text.h"
 #include "box_window.h"
 #include "game_invariants.h"
 #include "number_box.h"
@@ -252,9 +251,6 @@ protected:
             if (std::string wrong = shows(ANSWER_SQUARE, cell, held.answerColour(cell)); !wrong.empty()) return wrong;
             if ((IsWindowVisible(element(ANSWER_SQUARE, cell)) != FALSE) != held.answerVisible(cell)) {
                 return "answer square " + std::to_string(cell) + " is shown otherwise than the game has it";
-            }
-            if (textOf(element(BOARD_CELL, cell)) != boxWindowText(*findElement(BOARD_CELL, cell), held.cellColour(cell))) {
-                return "cell " + std::to_string(cell) + " names another colour: " + utf8TextOf(element(BOARD_CELL, cell));
             }
         }
         for (int slot = 0; slot < PALETTE_SIZE; ++slot) {

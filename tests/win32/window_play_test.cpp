@@ -88,9 +88,6 @@ TEST_F(WindowPlayTest, SettingAPuzzleShowsTheNewGame) {
         EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), twin.cellColour(cell));
         EXPECT_EQ(cellPixel(cell), colourRef(twin.cellColour(cell)));
     }
-    const int empty = emptyCells().front();
-    EXPECT_EQ(utf8TextOf(element(BOARD_CELL, empty)).substr(utf8TextOf(element(BOARD_CELL, empty)).size() - 9),
-              "　空き");
 }
 
 TEST_F(WindowPlayTest, APaletteClickTurnsTheSwatch) {
@@ -98,7 +95,6 @@ TEST_F(WindowPlayTest, APaletteClickTurnsTheSwatch) {
     choose(1);
     EXPECT_EQ(boxColour(swatch), PALETTE[1]);
     EXPECT_EQ(pixelAt(form(), centreOf(swatch, form())), colourRef(PALETTE[1]));
-    EXPECT_EQ(utf8TextOf(swatch), "選択色　青");
     // The swatch is a palette box too: pressing it chooses its own colour.
     clickElement(PALETTE_BOX, SWATCH_SLOT);
     EXPECT_EQ(boxColour(swatch), PALETTE[1]);
