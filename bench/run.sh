@@ -52,8 +52,37 @@ set_puzzle=468,60
 work=$(mktemp -d)
 servers=()
 bus_pid=
+# Ends the session bus and every service it started. dbus-daemon --fork leads
+# a process group of its own, and the services it activates stay in it; they
+# leave when the bus goes, within a second or so, and the document portal
+# that a GTK peer brings up takes its FUSE mount (runtime/doc) down as it
+# goes. What is still there after five seconds is killed.
+stop_bus() {
+    [ -n "$bus_pid" ] || return 0
+    kill "$bus_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 -- "-$bus_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL -- "-$bus_pid" 2>/dev/null || true
+}
+# The mounts under the run's folder, one a line.
+mounts_left() { awk -v under="$work/" 'index($2, under) == 1 { print $2 }' /proc/self/mounts; }
+# Takes down a mount that outlives its portal: fusermount3's auto-unmount
+# helper normally does it as soon as the portal has gone.
+unmount_left() {
+    for _ in $(seq 20); do
+        [ -z "$(mounts_left)" ] && return 0
+        sleep 0.1
+    done
+    local mount
+    for mount in $(mounts_left); do fusermount -u "$mount" || fusermount3 -u "$mount"; done
+}
 cleanup() {
-    for pid in "${servers[@]}" $bus_pid; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_bus
+    unmount_left
+    wait "${servers[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
