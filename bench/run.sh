@@ -18,6 +18,12 @@
 # game and the baselines. Every program runs in the same session: one D-Bus
 # session bus for the whole run, as on a desktop, and fresh settings and data
 # folders, so no saved state of anyone's changes what a program first shows.
+#
+# BENCH_COMPARE_WITH names another build of the game (of an earlier commit,
+# say): it starts in every round beside this one, in turn just before and just
+# after it, and the two are compared round by round, for a change whose gain
+# is smaller than one run differs from the next.
+#
 # Installs what it needs; builds a Release build in build/bench. Not a test:
 # it prints and never fails on a figure.
 set -euo pipefail
@@ -27,6 +33,11 @@ bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENC
 
 runs=${BENCH_RUNS:-10}
 idle=${BENCH_IDLE_SECONDS:-20}
+compared=${BENCH_COMPARE_WITH:-}
+if [ -n "$compared" ] && [ ! -x "$compared" ]; then
+    echo "bench/run.sh: BENCH_COMPARE_WITH=$compared is not a program" >&2
+    exit 2
+fi
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKUORINA_BUILD_BENCH=ON -DKUORINA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
@@ -52,8 +63,37 @@ set_puzzle=468,60
 work=$(mktemp -d)
 servers=()
 bus_pid=
+# Ends the session bus and every service it started. dbus-daemon --fork leads
+# a process group of its own, and the services it activates stay in it; they
+# leave when the bus goes, within a second or so, and the document portal
+# that a GTK peer brings up takes its FUSE mount (runtime/doc) down as it
+# goes. What is still there after five seconds is killed.
+stop_bus() {
+    [ -n "$bus_pid" ] || return 0
+    kill "$bus_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 -- "-$bus_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL -- "-$bus_pid" 2>/dev/null || true
+}
+# The mounts under the run's folder, one a line.
+mounts_left() { awk -v under="$work/" 'index($2, under) == 1 { print $2 }' /proc/self/mounts; }
+# Takes down a mount that outlives its portal: fusermount3's auto-unmount
+# helper normally does it as soon as the portal has gone.
+unmount_left() {
+    for _ in $(seq 20); do
+        [ -z "$(mounts_left)" ] && return 0
+        sleep 0.1
+    done
+    local mount
+    for mount in $(mounts_left); do fusermount -u "$mount" || fusermount3 -u "$mount"; done
+}
 cleanup() {
-    for pid in "${servers[@]}" $bus_pid; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_bus
+    unmount_left
+    wait "${servers[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -102,11 +142,18 @@ watch_on() {
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$watch" "$@" >>"$output"
 }
 
-# start_up OUTPUT-FILE: every program once, one after another, so that
-# whatever else the machine does falls on them alike.
+# start_up OUTPUT-FILE ROUND: every program once, one after another, so that
+# whatever else the machine does falls on them alike. The compared build of
+# the game goes before the game in odd rounds and after it in even ones.
 start_up() {
-    local at=$1
+    local at=$1 round=$2
+    if [ -n "$compared" ] && [ $((round % 2)) -eq 1 ]; then
+        watch_on "${displays[0]}" "$at/compared.start" "${probe[@]}" -- "$compared"
+    fi
     watch_on "${displays[0]}" "$at/game.start" "${probe[@]}" -- "$game"
+    if [ -n "$compared" ] && [ $((round % 2)) -eq 0 ]; then
+        watch_on "${displays[0]}" "$at/compared.start" "${probe[@]}" -- "$compared"
+    fi
     watch_on "${displays[0]}" "$at/same_window.start" "${probe[@]}" -- "$same_window"
     watch_on "${displays[0]}" "$at/bare_window.start" "${probe[@]}" -- "$bare_window"
     # A peer that shows something else than the probes expect (another
@@ -117,8 +164,8 @@ start_up() {
 
 echo "Start-up and memory, $runs runs of each program (after one warm-up run)..."
 mkdir "$work/warm-up"
-start_up "$work/warm-up"
-for _ in $(seq "$runs"); do start_up "$work"; done
+start_up "$work/warm-up" 0
+for round in $(seq "$runs"); do start_up "$work" "$round"; done
 
 echo "Idle cost, $runs runs of ${idle}s, the four cases side by side on their own X servers..."
 for _ in $(seq "$runs"); do
@@ -206,6 +253,33 @@ printf "%-22s %-30s %-30s %-30s\n" "" "mapped (ms)" "first frame (ms)" "VmHWM (M
 peer "the game" "$work/game.start"
 peer "sgt-puzzles Towers" "$work/towers.start"
 peer "GNOME Sudoku" "$work/sudoku.start"
+
+# paired LABEL KEY SCALE: the game's figure and the compared build's, and the
+# game's less the other's round by round: its median, min and max, and in how
+# many rounds the game's was the lower.
+paired() {
+    local label=$1 key=$2 scale=$3 gm cm
+    read -r gm _ _ < <(stats "$key" "$work/game.start" "$scale")
+    read -r cm _ _ < <(stats "$key" "$work/compared.start" "$scale")
+    paste -d' ' <(grep "^$key=" "$work/game.start" | cut -d= -f2) <(grep "^$key=" "$work/compared.start" | cut -d= -f2) |
+        awk -v s="$scale" '{ print ($1 - $2) / s, ($1 < $2) }' | sort -g |
+        awk -v l="$label" -v gm="$gm" -v cm="$cm" '
+            { d[NR] = $1; lower += $2 }
+            END {
+                m = (NR % 2) ? d[(NR + 1) / 2] : (d[NR / 2] + d[NR / 2 + 1]) / 2
+                printf "%-34s %8.1f %8.1f  %+7.1f [%+6.1f %+6.1f]  %3d of %d\n", l, gm, cm, m, d[1], d[NR], lower, NR
+            }'
+}
+
+if [ -n "$compared" ]; then
+    echo
+    echo "The game against the compared build ($compared), each started $runs times,"
+    echo "side by side: medians, and the game's figure less the other's, round by round"
+    printf "%-34s %8s %8s  %-24s %s\n" "" "game" "compared" "difference [min max]" "game lower in"
+    paired "start-up to window mapped (ms)" map_ms 1
+    paired "start-up to first frame (ms)" first_frame_ms 1
+    paired "peak resident memory VmHWM (MB)" vm_hwm_kb 1024
+fi
 
 echo
 echo "Start-up is timed from fork+exec to the X server's MapNotify and to the first"

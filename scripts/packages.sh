@@ -1,6 +1,7 @@
 # The Debian packages the build, the game and the tests need; sourced by the
 # scripts beside it.
-BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev)
+# libfontconfig-dev for the one call the start-up makes to fontconfig itself.
+BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev)
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins qt6-translations-l10n)
 # qt6-base-private-dev lets a window test switch Qt's accessibility on as Qt's own
 # tests do; at-spi2-core, dbus-daemon, python3-pyatspi and xdotool play the

@@ -7,12 +7,16 @@
 
 #include "app_identity.h"
 #include "element_factory.h"
+#include "fontconfig_preload.h"
 #include "fonts.h"
 
 int main(int argc, char* argv[]) {
+    // The game's start-up, fontconfig read ahead as the game reads it.
+    std::jthread fontconfigPreload = kuorina::preloadFontconfig();
     QApplication application(argc, argv);
     kuorina::applyApplicationIdentity(application);
     kuorina::installFontSubstitutes();
+    fontconfigPreload.join();
     QWidget window;
     kuorina::buildWindow(window);
     window.show();
