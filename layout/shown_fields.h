@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ inline constexpr std::array<ShownField, 8> SHOWN_FIELDS{{
     {Field::TimeBoxText, TIME_BOX, NO_INDEX, ShownProperty::Text},
     {Field::ClockPeriod, CLOCK_TIMER, NO_INDEX, ShownProperty::TimerInterval},
 }};
+
+// The indices of the elements a field is written into: every cell for the
+// board's arrays, else the field's one element. `shown` is an entry of
+// SHOWN_FIELDS (the span may point into it).
+std::span<const int> shownIndices(const ShownField& shown);
 
 // The text of a text field (StatusText, MissBoxText or TimeBoxText) as the
 // game holds it now; empty for any other field.

@@ -101,14 +101,10 @@ void MainWindow::showOutcome(const Outcome& outcome) {
 void MainWindow::showField(const ShownField& shown) {
     switch (shown.property) {
         case ShownProperty::BackColour:
-            if (shown.index != NO_INDEX) {
-                showColour(shown, shown.index);
-            } else {
-                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
-            }
+            for (int index : shownIndices(shown)) showColour(shown, index);
             break;
         case ShownProperty::Visible:
-            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            for (int cell : shownIndices(shown)) {
                 answerSquares_[static_cast<std::size_t>(cell)]->setVisible(game_.answerVisible(cell));
             }
             break;

@@ -181,14 +181,10 @@ void WebWindow::showOutcome(const Outcome& outcome) {
 void WebWindow::showField(const ShownField& shown) {
     switch (shown.property) {
         case ShownProperty::BackColour:
-            if (shown.index != NO_INDEX) {
-                showColour(shown, shown.index);
-            } else {
-                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
-            }
+            for (int index : shownIndices(shown)) showColour(shown, index);
             break;
         case ShownProperty::Visible:
-            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            for (int cell : shownIndices(shown)) {
                 page::setStyle(idOf(shown.element, cell), "display", game_.answerVisible(cell) ? "block" : "none");
             }
             break;

@@ -327,14 +327,10 @@ void MainWindow::showOutcome(const Outcome& outcome) {
 void MainWindow::showField(const ShownField& shown) {
     switch (shown.property) {
         case ShownProperty::BackColour:
-            if (shown.index != NO_INDEX) {
-                showColour(shown, shown.index);
-            } else {
-                for (int cell = 0; cell < CELL_COUNT; ++cell) showColour(shown, cell);
-            }
+            for (int index : shownIndices(shown)) showColour(shown, index);
             break;
         case ShownProperty::Visible:
-            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            for (int cell : shownIndices(shown)) {
                 ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
             }
             break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "shown_fields.h"
 #include "window_layout.h"
@@ -20,11 +21,20 @@ TEST(ShownFields, EveryFieldHasOneElementOfTheWindow) {
     }
     for (const ShownField& shown : SHOWN_FIELDS) {
         if (shown.property == ShownProperty::TimerInterval) continue;  // the timer is no element of the table
-        const int index = shown.index == NO_INDEX && (shown.element == BOARD_CELL || shown.element == ANSWER_SQUARE)
-                              ? 0
-                              : shown.index;
-        EXPECT_NE(findElement(shown.element, index), nullptr) << shown.element;
+        for (int index : shownIndices(shown)) {
+            EXPECT_NE(findElement(shown.element, index), nullptr) << shown.element << " " << index;
+        }
     }
+}
+
+TEST(ShownFields, TheBoardsFieldsCoverEveryCellAndTheSwatchItsOneBox) {
+    const auto fieldOf = [](Field field) {
+        return *std::ranges::find_if(SHOWN_FIELDS, [&](const ShownField& s) { return s.field == field; });
+    };
+    EXPECT_EQ(shownIndices(fieldOf(Field::CellColour)).size(), 25u);
+    EXPECT_EQ(shownIndices(fieldOf(Field::AnswerVisible)).back(), 24);
+    const auto swatch = shownIndices(fieldOf(Field::SwatchColour));
+    EXPECT_EQ(std::vector<int>(swatch.begin(), swatch.end()), std::vector<int>{9});
 }
 
 TEST(ShownFields, TextsAndColoursAreTheGamesOwn) {
