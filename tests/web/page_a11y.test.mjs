@@ -1,20 +1,11 @@
 // What a screen reader finds in the page, through chromium's accessibility
 // tree: the shared names, roles and colour descriptions, the status label's
 // polite live region and its announcements, and clicks a screen reader makes.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openPage, pauseClock, serve } from "./page_support.mjs";
+import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 
-let browser;
-let site;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const shared = sharedBrowser();
 
 // The shared roles as chromium's accessibility tree names them.
 const TREE_ROLES = {
@@ -35,7 +26,7 @@ async function tree(ui) {
 }
 
 test("every element has its shared name and role", async () => {
-    const ui = await openPage(browser, site);
+    const ui = await openPage(shared.browser, shared.site);
     const nodes = await tree(ui);
     const count = (role, name) => nodes.filter((node) => node.role === role && node.name === name).length;
     const expected = new Map();
@@ -64,7 +55,7 @@ test("every element has its shared name and role", async () => {
 });
 
 test("cells and the swatch describe the colour they show", async () => {
-    const ui = await openPage(browser, site, { clock: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     const { page, layout } = ui;
     const described = async (name) => (await tree(ui)).find((node) => node.name === name)?.description;
@@ -86,7 +77,7 @@ test("cells and the swatch describe the colour they show", async () => {
 });
 
 test("the status label announces every message written, the same one again too", async () => {
-    const ui = await openPage(browser, site, { clock: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     const { page, layout } = ui;
     await page.evaluate((id) => {
@@ -117,7 +108,7 @@ test("the status label announces every message written, the same one again too",
 });
 
 test("a screen reader's click on a box presses and clicks it", async () => {
-    const ui = await openPage(browser, site, { clock: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     const { page, layout } = ui;
     await page.getByRole("button", { name: "問題セット" }).click();

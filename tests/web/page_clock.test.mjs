@@ -1,22 +1,13 @@
 // The clock under the page's clock held by the test: ticks, the stop at the
 // end of a game, and the catch-up of a throttled timer and of a hidden tab.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openPage, pauseClock, serve } from "./page_support.mjs";
+import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 
-let browser;
-let site;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const shared = sharedBrowser();
 
 async function startedGame() {
-    const ui = await openPage(browser, site, { clock: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     assert.equal((await ui.state()).timeBoxText, ui.layout.timeTexts["-1"], "stopped before any puzzle");
     await ui.page.clock.runFor(5000);

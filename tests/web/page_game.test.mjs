@@ -1,22 +1,13 @@
 // Whole games in the page with real input: the mouse, the touchscreen and
 // the keyboard, under the page's clock held by the test.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openPage, pauseClock, serve } from "./page_support.mjs";
+import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 
-let browser;
-let site;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const shared = sharedBrowser();
 
 async function gamePage(options = {}) {
-    const ui = await openPage(browser, site, { clock: true, ...options });
+    const ui = await openPage(shared.browser, shared.site, { clock: true, ...options });
     await pauseClock(ui);
     return ui;
 }

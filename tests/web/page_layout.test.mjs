@@ -1,20 +1,11 @@
 // The window in the page at 100 %: every element at its table place and
 // size, its colours and font, the stacking order where elements overlap,
 // the title and language, and the window scaled to a phone's width.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openPage, serve } from "./page_support.mjs";
+import { openPage, serve, sharedBrowser } from "./page_support.mjs";
 
-let browser;
-let site;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const shared = sharedBrowser();
 
 const rgb = (hex) => `rgb(${parseInt(hex.slice(1, 3), 16)}, ${parseInt(hex.slice(3, 5), 16)}, ${parseInt(hex.slice(5, 7), 16)})`;
 
@@ -44,7 +35,7 @@ async function shown(page) {
 }
 
 test("every element stands at its table place and size, in its colours and font", async () => {
-    const ui = await openPage(browser, site);
+    const ui = await openPage(shared.browser, shared.site);
     const { layout } = ui;
     const page = await shown(ui.page);
     assert.equal(page.title, layout.caption);
@@ -77,7 +68,7 @@ test("every element stands at its table place and size, in its colours and font"
 });
 
 test("where elements overlap, the front-most of the table takes the pointer", async () => {
-    const ui = await openPage(browser, site);
+    const ui = await openPage(shared.browser, shared.site);
     const { layout } = ui;
     const elements = layout.elements;
     const inside = (e, x, y) => x >= e.left && x < e.left + e.width && y >= e.top && y < e.top + e.height;
@@ -123,10 +114,10 @@ test("where elements overlap, the front-most of the table takes the pointer", as
 
 test("the site's own module builds the same window as the tests' module", async () => {
     const own = await serve({ module: null });
-    const tests = await openPage(browser, site);
+    const tests = await openPage(shared.browser, shared.site);
     const expected = await shown(tests.page);
     await tests.close();
-    const context = await browser.newContext({ viewport: { width: 800, height: 700 }, serviceWorkers: "block" });
+    const context = await shared.browser.newContext({ viewport: { width: 800, height: 700 }, serviceWorkers: "block" });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -147,7 +138,7 @@ test("the site's own module builds the same window as the tests' module", async 
 });
 
 test("on a phone's width the whole window scales as one and needs no sideways scroll", async () => {
-    const ui = await openPage(browser, site, { viewport: { width: 360, height: 740 }, hasTouch: true });
+    const ui = await openPage(shared.browser, shared.site, { viewport: { width: 360, height: 740 }, hasTouch: true });
     const page = await shown(ui.page);
     const scale = 360 / ui.layout.clientWidth;
     assert.ok(Math.abs(page.windowWidth - 360) < 0.5, `the window is ${page.windowWidth} wide`);

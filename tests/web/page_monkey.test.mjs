@@ -3,24 +3,15 @@
 // event the shared checker of the game's rules (compiled into the tests'
 // module) holds, and the page shows exactly what the game holds.
 // KUORINA_MONKEY_SEED and KUORINA_MONKEY_EVENTS replay or lengthen a run.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openPage, pageAgainstGame, pauseClock, serve } from "./page_support.mjs";
+import { openPage, pageAgainstGame, pauseClock, sharedBrowser } from "./page_support.mjs";
 
 const DEFAULT_SEED = 0x6d6f6e6b; // as the other windows' monkeys
 const seed = process.env.KUORINA_MONKEY_SEED !== undefined ? Number(process.env.KUORINA_MONKEY_SEED) >>> 0 : DEFAULT_SEED;
 const events = Number(process.env.KUORINA_MONKEY_EVENTS ?? 2000);
 
-let browser;
-let site;
-before(async () => {
-    site = await serve();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const shared = sharedBrowser();
 
 // mulberry32: small, and the same run from the same seed.
 function random(seedValue) {
@@ -36,7 +27,7 @@ function random(seedValue) {
 
 test(`the monkey: ${events} random events from seed ${seed}`, async () => {
     console.log(`monkey seed ${seed} (KUORINA_MONKEY_SEED=${seed} KUORINA_MONKEY_EVENTS=${events} to replay)`);
-    const ui = await openPage(browser, site, { clock: true, hasTouch: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true, hasTouch: true });
     await pauseClock(ui);
     const { page, layout } = ui;
     const next = random(seed);

@@ -10,6 +10,7 @@ import { execFileSync } from "node:child_process";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { TEST_MODULE } from "./module_support.mjs";
 
@@ -181,4 +182,20 @@ export async function pageAgainstGame(page) {
 // Playwright's clock: stop it, so that only the test moves it on.
 export async function pauseClock(ui) {
     await ui.page.clock.pauseAt(new Date("2026-12-01T10:00:00Z"));
+}
+
+// The browser and the site's server that one test file's tests share:
+// started before its first test and closed after its last; read them
+// inside the tests.
+export function sharedBrowser() {
+    const shared = { browser: null, site: null };
+    before(async () => {
+        shared.site = await serve();
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.site?.close();
+    });
+    return shared;
 }
