@@ -15,9 +15,13 @@ constexpr std::array<int, CELL_COUNT> EVERY_CELL = [] {
 }  // namespace
 
 std::span<const int> shownIndices(const ShownField& shown) {
-    const bool wholeBoard = shown.index == NO_INDEX && (shown.element == BOARD_CELL || shown.element == ANSWER_SQUARE);
-    if (wholeBoard) return EVERY_CELL;
-    return {&shown.index, 1};
+    static constexpr std::array<int, 1> SINGLE_ELEMENT{NO_INDEX};
+    if (shown.index == NO_INDEX) {
+        const bool wholeBoard = shown.element == BOARD_CELL || shown.element == ANSWER_SQUARE;
+        return wholeBoard ? std::span<const int>(EVERY_CELL) : std::span<const int>(SINGLE_ELEMENT);
+    }
+    // The swatch's slot, 9, is a number of the same range as the cells'.
+    return std::span<const int>(EVERY_CELL).subspan(static_cast<std::size_t>(shown.index), 1);
 }
 
 const std::string& shownText(const PuzzleGame& game, Field field) {

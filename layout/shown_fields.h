@@ -43,8 +43,8 @@ inline constexpr std::array<ShownField, 8> SHOWN_FIELDS{{
 }};
 
 // The indices of the elements a field is written into: every cell for the
-// board's arrays, else the field's one element. `shown` is an entry of
-// SHOWN_FIELDS (the span may point into it).
+// board's arrays, else the field's one element (NO_INDEX for an element
+// that is no array's). 0 <= shown.index < CELL_COUNT where it is not NO_INDEX.
 std::span<const int> shownIndices(const ShownField& shown);
 
 // The text of a text field (StatusText, MissBoxText or TimeBoxText) as the
