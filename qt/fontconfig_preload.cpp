@@ -3,12 +3,18 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace kuorina {
 
 std::jthread preloadFontconfig() {
     // Qt's font database starts with FcInit() too; once this one has run,
     // that call finds the configuration loaded and returns at once.
-    return std::jthread([] { FcInit(); });
+    try {
+        return std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: Qt reads the configuration itself, as it would anyway
+    }
 }
 
 }  // namespace kuorina

@@ -11,6 +11,7 @@ namespace kuorina {
 // font database, when the first font is resolved): fontconfig is safe to call
 // from two threads, but a caller that comes before the join reads the whole
 // configuration again instead of waiting for this one.
+// The thread is not joinable where none could be started.
 std::jthread preloadFontconfig();
 
 }  // namespace kuorina

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     kuorina::installFontSubstitutes();
     kuorina::SystemBeeper beeper;
     // The window resolves its first font as it builds its elements.
-    fontconfigPreload.join();
+    if (fontconfigPreload.joinable()) fontconfigPreload.join();
     kuorina::MainWindow window(beeper);
     window.show();
     return QApplication::exec();
