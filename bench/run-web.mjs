@@ -11,12 +11,11 @@ import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
-import { TYPES } from "../tests/web/site_support.mjs";
+import { CHROMIUM_OPTIONS, TYPES } from "../tests/web/page_support.mjs";
 import { writeFloorPage } from "./web_floor/floor_page.mjs";
 
 const [siteDir, floorDir, runsText] = process.argv.slice(2);
 const RUNS = Number(runsText ?? 10);
-const CHROMIUM = { executablePath: process.env.KUORINA_CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] };
 const VIEWPORT = { width: 800, height: 700 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
@@ -103,7 +102,7 @@ async function visit(context, url, withGame) {
 // One cold visit (a new profile) and one warm one (the same profile again).
 async function coldAndWarm(url, withGame) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
     try {
         await context.addInitScript(watchPage);
         const cold = await visit(context, url, withGame);
@@ -118,7 +117,7 @@ async function coldAndWarm(url, withGame) {
 // What one cold visit sends, until the service worker holds its copy.
 async function firstVisitBytes(site, withGame) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
     try {
         site.sent = [];
         const page = await context.newPage();
@@ -162,7 +161,7 @@ async function main() {
     // The floor is the game's page as it stands once loaded.
     {
         const context = await chromium.launchPersistentContext(await mkdtemp(join(tmpdir(), "kuorina-bench-")),
-            { ...CHROMIUM, viewport: VIEWPORT });
+            { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
         const page = await context.newPage();
         await page.goto(game.url);
         await page.getByRole("button", { name: "問題セット" }).waitFor();

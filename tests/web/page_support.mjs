@@ -17,7 +17,7 @@ import { TEST_MODULE } from "./module_support.mjs";
 const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
 export const SITE = process.env.KUORINA_WEB_SITE ?? join(ROOT, "build/web/site");
 
-const TYPES = {
+export const TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8",
@@ -28,12 +28,15 @@ const TYPES = {
     ".txt": "text/plain; charset=utf-8",
 };
 
-// Serves the site on 127.0.0.1; `module` is the file served as kuorina.wasm.
-export async function serve({ module = TEST_MODULE } = {}) {
+// Serves `folder` (the built site) on 127.0.0.1, which counts as a secure
+// origin for service workers; `module`, where given, is the file served as
+// kuorina.wasm. `close()` also ends every open connection, as a server gone
+// from the network would.
+export async function serve({ module = TEST_MODULE, folder = SITE } = {}) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
         const file = path === "/kuorina.wasm" && module ? module
-            : normalize(join(SITE, path.endsWith("/") ? path + "index.html" : path));
+            : normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
         try {
             const body = await readFile(file);
             response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
@@ -60,12 +63,15 @@ function chromiumPath() {
     return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf-8" }).trim();
 }
 
+// Debian's chromium as every web test and the bench start it.
+export const CHROMIUM_OPTIONS = {
+    executablePath: chromiumPath(),
+    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--no-first-run",
+        "--disable-sync"],
+};
+
 export function launch() {
-    return chromium.launch({
-        executablePath: chromiumPath(),
-        args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--no-first-run",
-            "--disable-sync"],
-    });
+    return chromium.launch(CHROMIUM_OPTIONS);
 }
 
 // One page for one test, which fails on any page error or console error.
@@ -186,11 +192,11 @@ export async function pauseClock(ui) {
 
 // The browser and the site's server that one test file's tests share:
 // started before its first test and closed after its last; read them
-// inside the tests.
-export function sharedBrowser() {
+// inside the tests. `serving` is what serve() takes.
+export function sharedBrowser(serving = {}) {
     const shared = { browser: null, site: null };
     before(async () => {
-        shared.site = await serve();
+        shared.site = await serve(serving);
         shared.browser = await launch();
     });
     after(async () => {

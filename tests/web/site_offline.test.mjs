@@ -52,7 +52,7 @@ describe("offline", () => {
         const context = await browser.newContext();
         t.after(() => context.close());
         const { page, assertClean } = await firstVisit(context, site.url);
-        await site.stop();
+        await site.close();
         assert.equal((await context.request.get(site.url).catch(() => null)), null, "the server still answers");
 
         const fromWorker = [];
@@ -71,7 +71,7 @@ describe("offline", () => {
     test("a new build's worker replaces every file at once and drops the old cache", async (t) => {
         const folder = await siteCopy(t);
         const site = await serveSite(folder);
-        t.after(() => site.stop());
+        t.after(() => site.close());
         const context = await browser.newContext();
         t.after(() => context.close());
         const old = await firstVisit(context, site.url);
@@ -122,7 +122,7 @@ describe("a module that fails to load", () => {
     for (const { name, fulfil } of CASES) {
         test(`a ${name} module leaves a Japanese message and no window`, async (t) => {
             const site = await serveSite();
-            t.after(() => site.stop());
+            t.after(() => site.close());
             const context = await browser.newContext({ serviceWorkers: "block" });
             t.after(() => context.close());
             const { page, errors } = await watchedPage(context);

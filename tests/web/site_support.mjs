@@ -1,86 +1,34 @@
 // What the web site's tests share: the built site folder, a server of it
 // that a test can stop, Debian's chromium, and a page that fails
 // its test on any uncaught exception or console error.
-import { createServer } from "node:http";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { extname, join, normalize, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import assert from "node:assert/strict";
-import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { CHROMIUM_OPTIONS, SITE, launch, serve, sharedBrowser } from "./page_support.mjs";
 
-const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
-export const SITE = process.env.KUORINA_WEB_SITE ?? join(ROOT, "build/web/site");
+export { SITE };
 
-export const TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-    ".woff2": "font/woff2",
-    ".png": "image/png",
-    ".webmanifest": "application/manifest+json",
-    ".txt": "text/plain; charset=utf-8",
-};
-
-// Serves `folder` on 127.0.0.1 (service workers need a secure origin, which
-// the loopback address is). `stop()` closes the port and every open
-// connection, as a server gone from the network would.
-export async function serveSite(folder = SITE) {
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    return {
-        url: `http://127.0.0.1:${server.address().port}/`,
-        stop: () =>
-            new Promise((done) => {
-                server.closeAllConnections();
-                server.close(() => done());
-            }),
-    };
+// The built site as a player's browser gets it: its own module, not the
+// tests' build.
+export function serveSite(folder = SITE) {
+    return serve({ module: null, folder });
 }
 
-// One browser and one server of the built site for a whole test file, ready
-// once its `before` hooks have run.
+// One browser and one server of the built site for a whole test file.
 export function browserAndSiteForFile() {
-    const shared = {};
-    before(async () => {
-        shared.browser = await launchChromium();
-        shared.site = await serveSite();
-    });
-    after(async () => {
-        await shared.browser?.close();
-        await shared.site?.stop();
-    });
-    return shared;
+    return sharedBrowser({ module: null });
 }
 
-const CHROMIUM = {
-    executablePath: process.env.KUORINA_CHROMIUM ?? "/usr/bin/chromium",
-    // As root, Debian's chromium runs only without its sandbox.
-    args: ["--no-sandbox"],
-};
-
-export function launchChromium() {
-    return chromium.launch(CHROMIUM);
-}
+export const launchChromium = launch;
 
 // A browser with a real profile in a new folder, as a player's is: what
 // Chromium refuses to a private window (installing the page) it allows here.
 // Its `close()` also removes the folder, once the browser has let go of it.
 export async function launchProfile(options = {}) {
     const folder = await mkdtemp(join(tmpdir(), "kuorina-profile-"));
-    const context = await chromium.launchPersistentContext(folder, { ...CHROMIUM, ...options });
+    const context = await chromium.launchPersistentContext(folder, { ...CHROMIUM_OPTIONS, ...options });
     const close = context.close.bind(context);
     context.close = async () => {
         await close();
