@@ -101,13 +101,6 @@ bool isBox(const ElementSpec& element) {
     return element.kind == ElementKind::Box || element.kind == ElementKind::Picture;
 }
 
-int slotOf(ColourValue colour) {
-    for (int slot = 0; slot < PALETTE_SIZE; ++slot) {
-        if (PALETTE[static_cast<std::size_t>(slot)] == colour) return slot;
-    }
-    return -1;
-}
-
 // Counts one kind of event from one window's client area, as a screen
 // reader's hook would hear them. Out of context: they arrive through the
 // message queue. One listener at a time.
@@ -145,22 +138,6 @@ protected:
     ~WindowAccessibilityTest() override {
         if (SUCCEEDED(comStart_)) CoUninitialize();
     }
-
-    void setPuzzle(const wchar_t* number) {
-        SetWindowTextW(element(NUMBER_BOX), number);
-        clickElement(SET_PUZZLE_BUTTON);
-    }
-    void choose(int slot) { clickElement(PALETTE_BOX, slot); }
-    // Just inside the cell's border, where its answer square does not reach.
-    void clickCell(int cell) { click(pointOf(element(BOARD_CELL, cell), form(), 4, 4)); }
-    std::vector<int> emptyCells() const {
-        std::vector<int> cells;
-        for (int cell = 0; cell < CELL_COUNT; ++cell) {
-            if (game().cellColour(cell) == EMPTY_COLOUR) cells.push_back(cell);
-        }
-        return cells;
-    }
-    int rightSlot(int cell) const { return slotOf(game().answerColour(cell)); }
 
     // S_OK when nothing had started COM on this thread before: the window
     // had done no accessibility work.

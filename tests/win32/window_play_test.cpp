@@ -19,34 +19,9 @@ using namespace kuorina::testing;
 
 namespace {
 
-int slotOf(ColourValue colour) {
-    for (int slot = 0; slot < PALETTE_SIZE; ++slot) {
-        if (PALETTE[static_cast<std::size_t>(slot)] == colour) return slot;
-    }
-    return -1;
-}
-
 class WindowPlayTest : public WindowTest {
 protected:
-    void setPuzzle(const wchar_t* number) {
-        SetWindowTextW(element(NUMBER_BOX), number);
-        clickElement(SET_PUZZLE_BUTTON);
-    }
-    void choose(int slot) { clickElement(PALETTE_BOX, slot); }
-
-    // Just inside the cell's border, where its answer square does not reach.
-    POINT cellPoint(int cell) { return pointOf(element(BOARD_CELL, cell), form(), 4, 4); }
-    void clickCell(int cell) { click(cellPoint(cell)); }
     COLORREF cellPixel(int cell) { return pixelAt(form(), cellPoint(cell)); }
-
-    std::vector<int> emptyCells() const {
-        std::vector<int> cells;
-        for (int cell = 0; cell < CELL_COUNT; ++cell) {
-            if (game().cellColour(cell) == EMPTY_COLOUR) cells.push_back(cell);
-        }
-        return cells;
-    }
-    int rightSlot(int cell) const { return slotOf(game().answerColour(cell)); }
     int wrongSlot(int cell) const { return (rightSlot(cell) + 1) % PALETTE_SIZE; }
     void fill(int cell) {
         choose(rightSlot(cell));

@@ -13,10 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "counting_beeper.h"
 #include "element_windows.h"
 #include "main_window.h"
+#include "palette.h"
 #include "wide_text.h"
 
 namespace kuorina::testing {
@@ -131,6 +133,31 @@ protected:
         release(point, button);
     }
     void clickElement(std::string_view name, int index = NO_INDEX) { click(centreOf(element(name, index), form())); }
+
+    // A game as a player plays it: a number typed and set, a palette box
+    // clicked, a cell clicked.
+    void setPuzzle(const wchar_t* number) {
+        SetWindowTextW(element(NUMBER_BOX), number);
+        clickElement(SET_PUZZLE_BUTTON);
+    }
+    void choose(int slot) { clickElement(PALETTE_BOX, slot); }
+    // Just inside the cell's border, where its answer square does not reach.
+    POINT cellPoint(int cell) { return pointOf(element(BOARD_CELL, cell), form(), 4, 4); }
+    void clickCell(int cell) { click(cellPoint(cell)); }
+    std::vector<int> emptyCells() const {
+        std::vector<int> cells;
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            if (game().cellColour(cell) == EMPTY_COLOUR) cells.push_back(cell);
+        }
+        return cells;
+    }
+    // The palette slot of the cell's answer colour.
+    int rightSlot(int cell) const {
+        for (int slot = 0; slot < PALETTE_SIZE; ++slot) {
+            if (PALETTE[static_cast<std::size_t>(slot)] == game().answerColour(cell)) return slot;
+        }
+        return -1;
+    }
 
     // Keys as the keyboard gives them: through the message queue and the
     // window's loop, to the focused element.
