@@ -48,11 +48,13 @@ std::string cellName(int cell);
 std::string_view colourName(ColourValue colour);
 
 // What a box now shows, as its description: a board cell's or the swatch's
-// colour (below), or an answer square's colour name (none for the legend's
-// colours before the first puzzle); empty for every other element.
+// colour (below), or an answer square's colour name; before the first puzzle
+// what the legend's colour marks ("対角線の色", "中央の＋の色"); empty for
+// every other element, and for a cell or square in the window's white.
 std::string shownColourDescription(const ElementSpec& box, ColourValue shown);
 
-// What a board cell now shows: "空き" when empty, else its colour's name.
+// What a board cell now shows: "空き" when empty, else its colour's name, or
+// what the legend's colour marks.
 std::string cellColourDescription(ColourValue colour);
 // What the swatch now shows: its colour's name, or "未選択" before any choice.
 std::string swatchColourDescription(ColourValue colour);

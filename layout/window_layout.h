@@ -32,6 +32,13 @@ inline constexpr std::string_view TIME_BOX = "Text3";
 inline constexpr std::string_view STATUS_LABEL = "Label3";
 inline constexpr std::string_view CLOCK_TIMER = "Timer1";
 
+// The legend the board shows until the first puzzle: the colours that mark
+// the cells of the diagonals and of the central plus, and their answer squares.
+inline constexpr ColourValue DIAGONAL_CELL_COLOUR{0x00C0FFC0};    // light green
+inline constexpr ColourValue PLUS_CELL_COLOUR{0x00FF80FF};        // pink
+inline constexpr ColourValue DIAGONAL_ANSWER_COLOUR{0x00FFFFC0};  // light cyan
+inline constexpr ColourValue PLUS_ANSWER_COLOUR{0x00FFC0FF};      // light pink
+
 // The timer's period as laid out; the window's load stops it before any
 // tick can arrive, and only the clock starts it.
 inline constexpr int TIMER_DESIGN_PERIOD_MS = 100;
