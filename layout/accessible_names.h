@@ -39,6 +39,9 @@ std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& 
 bool offersClickAction(const ElementSpec& element);
 // The name of that action, as a screen reader lists it.
 inline constexpr std::string_view CLICK_ACTION_NAME = "クリック";
+// A grid bar's role in words, where the platform lets a window say a role in
+// its own words (the page): a line of the board, which the player cannot move.
+inline constexpr std::string_view SEPARATOR_ROLE_NAME = "区切り線";
 
 // "1行1列のマス" for cell 0, counted from 1 as the player counts.
 std::string cellName(int cell);

@@ -21,7 +21,7 @@ struct LabelPlace {
 };
 
 constexpr std::array<LabelPlace, 13> LABEL_PLACES{{
-    {"Label9", Side::Before, {BOARD_CELL, 0}},             // "クオリナ", the title
+    {TITLE_LABEL, Side::Before, {BOARD_CELL, 0}},
     {"Label2", Side::Before, {PALETTE_BOX, 0}},            // "使用する色（５色）"
     {"Label5", Side::Before, {PALETTE_BOX, SWATCH_SLOT}},  // "　選択色"
     {"Label1", Side::Before, {NUMBER_BOX}},                // "第　　　　問", round the number box

@@ -30,6 +30,8 @@ inline constexpr std::string_view NUMBER_BOX = "Text1";
 inline constexpr std::string_view MISS_BOX = "Text2";
 inline constexpr std::string_view TIME_BOX = "Text3";
 inline constexpr std::string_view STATUS_LABEL = "Label3";
+// "クオリナ", the title of the window's contents: a heading where the platform has them.
+inline constexpr std::string_view TITLE_LABEL = "Label9";
 inline constexpr std::string_view CLOCK_TIMER = "Timer1";
 
 // The legend the board shows until the first puzzle: the colours that mark

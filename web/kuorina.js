@@ -81,6 +81,15 @@
         focus(id) {
             nodes[id].focus({ preventScroll: true });
         },
+        // Only the elements the module names listen for clicks: a screen
+        // reader calls every element under a click listener clickable.
+        takeClicks(id) {
+            nodes[id].addEventListener("click", () => exports.kuorina_click(id));
+        },
+        focused: () => (document.activeElement ? idOf(document.activeElement) : -1),
+        select(id) {
+            nodes[id].select();
+        },
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
             if (fold) value = value.normalize("NFKC");
@@ -182,7 +191,6 @@
         document.addEventListener("pointercancel", (event) => {
             if (event.isPrimary) exports.kuorina_pointer_cancel();
         });
-        document.addEventListener("click", (event) => exports.kuorina_click(idOf(event.target)));
         document.addEventListener("auxclick", () => exports.kuorina_click(-1));
         document.addEventListener("contextmenu", (event) => {
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();

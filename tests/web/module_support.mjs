@@ -4,6 +4,7 @@
 import { readFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { LAYOUT } from "./expected.mjs";
 
 const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
 export const TEST_MODULE = process.env.KUORINA_WEB_TEST_MODULE ?? join(ROOT, "build/web/test/kuorina-test.wasm");
@@ -14,14 +15,14 @@ const decoder = new TextDecoder();
 export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
-    const page = { nodes, time: 0, timerAt: null, beeps: 0, focused: -1, title: "", consoleErrors: [] };
+    const page = { nodes, time: 0, timerAt: null, beeps: 0, focused: -1, selected: -1, title: "", consoleErrors: [] };
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
     const text = (pointer, length) => decoder.decode(memory().subarray(pointer, pointer + length));
     const imports = {
         page: {
             create(id, parent, tag) {
-                nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0 };
+                nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0, clicks: false };
             },
             setStyle(id, name, nameLength, value, valueLength) {
                 nodes[id].style[text(name, nameLength)] = text(value, valueLength);
@@ -40,6 +41,13 @@ export async function loadModule() {
             },
             focus(id) {
                 page.focused = id;
+            },
+            takeClicks(id) {
+                nodes[id].clicks = true;
+            },
+            focused: () => page.focused,
+            select(id) {
+                page.selected = id;
             },
             readText(id, fold, pointer, capacity) {
                 let value = nodes[id].value;
@@ -102,7 +110,7 @@ export async function loadModule() {
     };
 
     exports.kuorina_start(1024);
-    const layout = json(0);
+    const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {
         const element = layout.elements[id];
@@ -125,13 +133,17 @@ export async function loadModule() {
             const pointer = exports.kuorina_test_step_number(length, up ? 1 : 0);
             return JSON.parse(text(pointer, exports.kuorina_test_json_length()));
         },
-        // A press and release of the primary button in the middle of a box.
+        // A press and release of the primary button in the middle of a box,
+        // and the browser's click event after them: on the box, which holds
+        // the pointer wherever the release is, where the box listens for
+        // clicks; an auxclick for another button.
         clickBox(id, { button = 0, releaseAt } = {}) {
             const [x, y] = centre(id);
             exports.kuorina_pointer_down(id, button, x, y, page.time, 0);
             const [ux, uy] = releaseAt ?? [x, y];
             exports.kuorina_pointer_up(button, ux, uy, 0);
-            exports.kuorina_click(button === 0 && !releaseAt ? id : -1);
+            if (button !== 0) exports.kuorina_click(-1);
+            else if (nodes[id].clicks) exports.kuorina_click(id);
             page.time += 600; // no double click
         },
         clickButton(name) {

@@ -72,7 +72,7 @@ test("a game played by taps paints each cell tapped and ends in success", async 
         if (PUZZLE_1.givens[cell] !== "0") continue;
         const slot = Number(PUZZLE_1.solution[cell]) - 1;
         await tap(page, page.getByRole("button", { name: `使用する色：${COLOUR_NAMES[slot]}` }));
-        const target = page.getByRole("gridcell", { name: cellName(cell) });
+        const target = page.getByRole("button", { name: cellName(cell) });
         await tap(page, target);
         assert.equal(await target.evaluate((element) => getComputedStyle(element).backgroundColor), COLOUR_RGB[slot],
             `${cellName(cell)} was not painted`);
