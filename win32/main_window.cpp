@@ -339,14 +339,16 @@ void MainWindow::showField(const ShownField& shown) {
         case ShownProperty::Text: {
             HWND shownIn = elementWindows_[elementPosition(*findElement(shown.element))];
             setText(shownIn, shownText(game_, shown.field));
-            if (shown.element == STATUS_LABEL) announceMessage(shownIn);
+            if (shown.element == STATUS_LABEL) controlAnnotations_.announce(shownIn);
             break;
         }
         case ShownProperty::TimerInterval:
             // Only the clock's own start and stop reach the timer, so no
             // other event re-arms a running one.
             if (!timer_->setPeriod(game_.clock().clockPeriod())) {
-                setText(elementWindow(window_, STATUS_LABEL), std::string(TIMER_NOT_STARTED));
+                HWND status = elementWindow(window_, STATUS_LABEL);
+                setText(status, std::string(TIMER_NOT_STARTED));
+                controlAnnotations_.announce(status);
             }
             break;
     }
