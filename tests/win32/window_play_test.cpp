@@ -10,6 +10,7 @@
 #include "system_colour.h"
 #include "time_text.h"
 #include "typed_number_cases.h"
+#include "written_puzzles.h"
 #include "box_window.h"
 #include "window_layout.h"
 #include "window_test_support.h"
@@ -361,6 +362,39 @@ TEST_F(WindowPlayTest, FullWidthTextInTheNumberBoxReadsAsNumbers) {
         SetWindowTextW(box, wideText(step.typed).c_str());
         clickElement(STEP_DOWN_BUTTON);
         EXPECT_EQ(utf8TextOf(box), step.down);
+    }
+}
+
+// 100 × "㉑" folds to 200 digits, more than the normaliser's first estimate
+// (Wine's is 112): the box asks again with the size the normaliser reports.
+TEST_F(WindowPlayTest, ATextThatFoldsLongerThanTheFirstEstimateIsReadFolded) {
+    HWND box = element(NUMBER_BOX);
+    const std::wstring circled21s(100, L'\u3251');
+    // Folded, a number far past the step buttons' top; as typed, no number at all, which steps to 1.
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(STEP_UP_BUTTON);
+    EXPECT_EQ(textOf(box), L"100");
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(STEP_DOWN_BUTTON);
+    EXPECT_EQ(GetWindowTextLengthW(box), 200);
+    EXPECT_EQ(textOf(box).substr(0, 6), L"212121");
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(SET_PUZZLE_BUTTON);
+    EXPECT_EQ(text(STATUS_LABEL), STATUS_NEW_GAME);
+    EXPECT_FALSE(game().hasPuzzle());
+    // Short texts of such characters, whose folding names a puzzle.
+    const struct {
+        const wchar_t* typed;
+        int puzzle;
+    } NAMING[] = {{L"\u2460", 1}, {L"\u2469", 10}, {L"\u248E", 7}};  // ①, ⑩, ⒎ ("7.")
+    for (const auto& naming : NAMING) {
+        SCOPED_TRACE(naming.puzzle);
+        SetWindowTextW(box, naming.typed);
+        clickElement(SET_PUZZLE_BUTTON);
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), writtenStart(naming.puzzle, cell)) << cell;
+            EXPECT_EQ(boxColour(element(ANSWER_SQUARE, cell)), writtenAnswer(naming.puzzle, cell)) << cell;
+        }
     }
 }
 
