@@ -284,6 +284,33 @@ TEST_F(WindowPlayTest, AQuickSecondClickOnACellIsNoSecondMiss) {
     EXPECT_EQ(beeper.count, 1);
 }
 
+// Two quick clicks a pixel apart on two elements are no double click: the
+// second is a press and a click of its own. By real input, through the
+// program's message loop.
+TEST_F(WindowPlayTest, AQuickClickAfterAClickOnAnotherElementIsAClick) {
+    // The window's background beside the red palette box, and the box's border.
+    const POINT background{31, 320}, redBox{32, 320};
+    // The frame bar over cell 0's left edge, and the cell's border beside it.
+    const POINT bar{32, 40}, cell0{33, 40};
+    ASSERT_EQ(frontAt(form(), background), form());
+    ASSERT_EQ(frontAt(form(), redBox), element(PALETTE_BOX, 0));
+    ASSERT_EQ(frontAt(form(), bar), element("Picture6", 1));
+    ASSERT_EQ(frontAt(form(), cell0), element(BOARD_CELL, 0));
+    MessageCounter secondPresses(element(PALETTE_BOX, 0), WM_LBUTTONDBLCLK);
+    runProgramLoop({[&] { realClick(background); }, [&] { realClick(redBox); }});
+    EXPECT_EQ(secondPresses.count, 0);
+    EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), WRITTEN_COLOURS[0]);
+
+    setPuzzle(L"1");
+    // Red, where puzzle 1 has cell 0 cyan: a click there is a miss.
+    ASSERT_EQ(writtenAnswer(1, 0), WRITTEN_COLOURS[4]);
+    ASSERT_EQ(writtenStart(1, 0), WRITTEN_EMPTY);
+    realPause(GetDoubleClickTime());
+    runProgramLoop({[&] { realClick(bar); }, [&] { realClick(cell0); }});
+    EXPECT_EQ(text(MISS_BOX), "1");
+    EXPECT_EQ(beeper.count, 1);
+}
+
 TEST_F(WindowPlayTest, TheSetPuzzleButtonActsOnTheReleaseOfADoubleClicksSecondPress) {
     HWND button = element(SET_PUZZLE_BUTTON);
     const POINT onButton = centreOf(button, form());

@@ -223,9 +223,11 @@ protected:
         const int height = GetSystemMetrics(SM_CYSCREEN);
         INPUT input{};
         input.type = INPUT_MOUSE;
-        // Absolute moves are on a scale of 65536 across the screen.
-        input.mi.dx = (point.x * 65536 + width / 2) / width;
-        input.mi.dy = (point.y * 65536 + height / 2) / height;
+        // Absolute moves are on a scale of 65536 across the screen, which
+        // the system cuts down to a pixel: aimed at the pixel's middle, so
+        // that no rounding lands on its neighbour.
+        input.mi.dx = ((2 * point.x + 1) * 65536) / (2 * width);
+        input.mi.dy = ((2 * point.y + 1) * 65536) / (2 * height);
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         sendRealInput(input);
     }
