@@ -150,7 +150,7 @@ test("a box's press soon after and close to a press on another element is a pres
     }
 });
 
-test("a push button clicks when another button goes down and up while its press is held; no menu opens", async (t) => {
+test("a push button clicks when another button goes down and up while its press is held, and twice for a double click; no menu opens", async (t) => {
     const page = await pointerPage(t);
     await page.evaluate(() => {
         globalThis.menus = [];
@@ -168,6 +168,9 @@ test("a push button clicks when another button goes down and up while its press 
     assert.equal(await numberBox(page).inputValue(), "2", "▲ steps up");
     await holdAndClick(page.getByRole("button", { name: "問題番号を減らす" }), "middle");
     assert.equal(await numberBox(page).inputValue(), "1", "▼ steps down");
+    // A push button has no double click: both presses click.
+    await page.mouse.dblclick(...(await pointOf(page.getByRole("button", { name: "問題番号を増やす" }))));
+    assert.equal(await numberBox(page).inputValue(), "3", "a double click on ▲ steps twice");
     await numberBox(page).fill("3");
     await holdAndClick(page.getByRole("button", { name: "問題セット" }), "right");
     assert.deepEqual(await cellColours(page), setUpCells(3), "問題セット sets puzzle 3");
