@@ -83,6 +83,14 @@ test(`the monkey: ${events} random events from seed ${seed}`, async () => {
         return [left + next() * (layout.clientWidth + 20) - 10, top + next() * (layout.clientHeight + 20) - 10];
     };
     const focusedId = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
+    // A middle click pastes X's selection into the text box under it, as
+    // typing would; the miss and time boxes would then show the player's
+    // text, not the game's, so the monkey pastes into the number box alone.
+    const numberBoxMiddle = await ui.point(layout.named.Text1);
+    const pasteAway = async (point) => {
+        const { at } = await view(page, point);
+        return at === "お手つき回数" || at === "時間" ? numberBoxMiddle : point;
+    };
     // What the monkey knows of the window beyond what it shows: the page's
     // clock, and when it last pressed anything.
     let now = 0;
@@ -127,9 +135,10 @@ test(`the monkey: ${events} random events from seed ${seed}`, async () => {
             pressed();
             await page.mouse.click(x, y);
         } else if (roll < 0.45) {
-            const [x, y] = somewhere();
-            const [u, v] = next() < 0.5 ? somewhere() : [x + next() * 8 - 4, y + next() * 8 - 4];
+            let [x, y] = somewhere();
+            let [u, v] = next() < 0.5 ? somewhere() : [x + next() * 8 - 4, y + next() * 8 - 4];
             const button = pick(["left", "left", "right", "middle"]);
+            if (button === "middle") [[x, y], [u, v]] = [await pasteAway([x, y]), await pasteAway([u, v])];
             what = `${button} press at (${x.toFixed(1)}, ${y.toFixed(1)}), release at (${u.toFixed(1)}, ${v.toFixed(1)})`;
             pressed();
             await page.mouse.move(x, y);
@@ -137,10 +146,12 @@ test(`the monkey: ${events} random events from seed ${seed}`, async () => {
             await page.mouse.move(u, v, { steps: 2 });
             await page.mouse.up({ button });
         } else if (roll < 0.5) {
-            const [x, y] = somewhere();
-            what = `${next() < 0.5 ? "right" : "middle"} click at (${x.toFixed(1)}, ${y.toFixed(1)})`;
+            let [x, y] = somewhere();
+            const button = next() < 0.5 ? "right" : "middle";
+            if (button === "middle") [x, y] = await pasteAway([x, y]);
+            what = `${button} click at (${x.toFixed(1)}, ${y.toFixed(1)})`;
             pressed();
-            await page.mouse.click(x, y, { button: what.startsWith("right") ? "right" : "middle" });
+            await page.mouse.click(x, y, { button });
         } else if (roll < 0.55) {
             const [x, y] = somewhere();
             what = `double click at (${x.toFixed(1)}, ${y.toFixed(1)})`;
