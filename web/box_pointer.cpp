@@ -16,7 +16,8 @@ bool BoxPointer::buttonDown(int element, PressTarget target, int button, double 
     const bool doubleClick = isDoubleClick(element, button, x, y, timeMs, kind);
     // A double click's second press starts no new one, and a finger makes none.
     last_ = {element, button, x, y, timeMs, !doubleClick && kind != PointerKind::Touch};
-    // A press with no other button held starts afresh.
+    // A press on another element than the one held starts afresh (while a
+    // button is held, the page's capture brings every press to that element).
     if (grabbed_ != element) clickArmed_ = false;
     grabbed_ = element;
     switch (target) {

@@ -276,8 +276,11 @@ void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
         const double wy = y / scale_;
         const bool inside = wx >= rect.left && wx < rect.left + rect.width && wy >= rect.top && wy < rect.top + rect.height;
         const int clicked = pointer_.buttonUp(button, inside);
-        if (clicked >= 0 && isBox(clicked)) runPaletteOrCell(clicked, false, true);
-        if (clicked >= 0 && !isBox(clicked)) runButton(clicked);
+        if (clicked >= 0 && isBox(clicked)) {
+            runPaletteOrCell(clicked, false, true);
+        } else if (clicked >= 0) {
+            runButton(clicked);
+        }
         if (buttonsHeld == 0) pointer_.releaseGrab();
     }
     pointerClickDue_ = button == PRIMARY_BUTTON;
