@@ -79,7 +79,8 @@ set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(kuorina_wasm_c_includes "-nostdlibinc -idirafter /usr/include/wasm32-wasi")
 set(kuorina_wasm_cxx_includes
     "-nostdlibinc -isystem /usr/lib/llvm-${KUORINA_WASM_CLANG_VERSION}/include/wasm32-wasi/c++/v1 -idirafter /usr/include/wasm32-wasi")
-set(CMAKE_CXX_FLAGS_INIT "-Wno-deprecated -fno-rtti ${kuorina_wasm_cxx_includes}")
+# Debian builds its wasm32 C++ runtime without exceptions, and so the module.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-deprecated -fno-rtti -fno-exceptions ${kuorina_wasm_cxx_includes}")
 set(CMAKE_C_FLAGS_INIT "-Wno-deprecated ${kuorina_wasm_c_includes}")
 # A reactor: no main, _initialize runs the constructors, and the page calls
 # the exported functions.
