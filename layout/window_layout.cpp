@@ -227,6 +227,10 @@ const ElementSpec* findElement(std::string_view name, int index) {
     return nullptr;
 }
 
+std::size_t elementPosition(const ElementSpec& element) {
+    return static_cast<std::size_t>(&element - ELEMENTS.data());
+}
+
 GameDesign designOfGame() {
     GameDesign design;
     for (int cell = 0; cell < CELL_COUNT; ++cell) {

@@ -110,8 +110,8 @@ void showStatus(QLabel& label, const QString& message) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour) {
-    const QString description = QString::fromStdString(shownColourDescription(element, colour));
+void describeColour(QWidget& box, const std::string& text) {
+    const QString description = QString::fromStdString(text);
     // Qt tells of every description set, and the game writes all 25 cells at
     // each placement: a screen reader would hear of 24 cells that did not
     // change, and drops what follows such a flood (a success message among it).

@@ -172,50 +172,40 @@ void WebWindow::resize(double viewportWidth) {
 
 void WebWindow::showOutcome(const Outcome& outcome) {
     report_.outcome |= outcome;
-    for (const ShownField& shown : SHOWN_FIELDS) {
-        if (outcome.assigned.contains(shown.field)) showField(shown);
-    }
-    for (int beep = 0; beep < outcome.beeps; ++beep) page::beep();
+    kuorina::showOutcome(game_, outcome, *this);
 }
 
-void WebWindow::showField(const ShownField& shown) {
-    switch (shown.property) {
-        case ShownProperty::BackColour:
-            for (int index : shownIndices(shown)) showColour(shown, index);
-            break;
-        case ShownProperty::Visible:
-            for (int cell : shownIndices(shown)) {
-                page::setStyle(idOf(shown.element, cell), "display", game_.answerVisible(cell) ? "block" : "none");
-            }
-            break;
-        case ShownProperty::Text:
-            // A new text node each time, so that a live region announces
-            // the same message written again.
-            page::setText(idOf(shown.element), shownText(game_, shown.field));
-            break;
-        case ShownProperty::TimerInterval: armClock(); break;
-    }
-}
-
-void WebWindow::showColour(const ShownField& shown, int index) {
-    const int id = idOf(shown.element, index);
-    const ColourValue colour = shownColour(game_, shown.field, index);
+void WebWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
+    const auto id = static_cast<int>(elementPosition(box));
     page::setStyle(id, "background-color", cssColour(colour));
-    const std::string description = shownColourDescription(specOf(id), colour);
     if (!description.empty()) page::setAttribute(id, "aria-description", description);
 }
 
-void WebWindow::armClock() {
-    // Only the clock's own start and stop reach the timer.
-    const int period = game_.clock().clockPeriod();
-    if (period == 0) {
+void WebWindow::showAnswerSquare(int cell, bool visible) {
+    page::setStyle(idOf(ANSWER_SQUARE, cell), "display", visible ? "block" : "none");
+}
+
+void WebWindow::showBoxText(const ElementSpec& textBox, const std::string& text) {
+    page::setText(static_cast<int>(elementPosition(textBox)), text);
+}
+
+void WebWindow::showStatus(const std::string& message) {
+    // A new text node each time, so that a live region announces the same
+    // message written again.
+    page::setText(idOf(STATUS_LABEL), message);
+}
+
+void WebWindow::setClockPeriod(int periodMs) {
+    if (periodMs == 0) {
         page::stopTimer();
         return;
     }
     clockStartMs_ = page::now();
     ticksDelivered_ = 0;
-    page::armTimer(period);
+    page::armTimer(periodMs);
 }
+
+void WebWindow::beep() { page::beep(); }
 
 void WebWindow::catchUp() {
     if (!game_.clock().running()) return;

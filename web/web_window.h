@@ -9,8 +9,8 @@
 
 #include "box_pointer.h"
 #include "outcome.h"
+#include "outcome_view.h"
 #include "puzzle_game.h"
-#include "shown_fields.h"
 #include "twips.h"
 
 namespace kuorina {
@@ -29,7 +29,7 @@ public:
     virtual void afterEvent(const EventReport& report) = 0;
 };
 
-class WebWindow {
+class WebWindow : private OutcomeView {
 public:
     WebWindow();
 
@@ -67,9 +67,12 @@ private:
     void createElement(int id, int parent);
     void describe(int id);
     void showOutcome(const Outcome& outcome);
-    void showField(const ShownField& shown);
-    void showColour(const ShownField& shown, int index);
-    void armClock();
+    void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
+    void showAnswerSquare(int cell, bool visible) override;
+    void showBoxText(const ElementSpec& textBox, const std::string& text) override;
+    void showStatus(const std::string& message) override;
+    void setClockPeriod(int periodMs) override;
+    void beep() override;
     void catchUp();
     void runPaletteOrCell(int id, bool press, bool click);
     void endEvent();
