@@ -34,9 +34,9 @@ bool sendDescriptionChange(QAccessibleInterface& accessible, const QString& desc
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(APPLICATION_PATH);
     application.endStructure();
-    QDBusMessage event = QDBusMessage::createSignal(OBJECT_PATH_PREFIX + QString::number(QAccessible::uniqueId(&accessible)),
-                                                    QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                    QStringLiteral("PropertyChange"));
+    const QString path = OBJECT_PATH_PREFIX + QString::number(QAccessible::uniqueId(&accessible));
+    QDBusMessage event =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
     event << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
           << QVariant::fromValue(application);
     return bus.send(event);

@@ -20,7 +20,9 @@ QString BoxAccessible::text(QAccessible::Text text) const {
 }
 
 QAccessibleInterface* BoxAccessible::parent() const {
-    if (qobject_cast<const BoxWidget*>(widget()->parentWidget())) return QAccessible::queryAccessibleInterface(widget()->window());
+    if (qobject_cast<const BoxWidget*>(widget()->parentWidget())) {
+        return QAccessible::queryAccessibleInterface(widget()->window());
+    }
     return QAccessibleWidget::parent();
 }
 
@@ -76,7 +78,8 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr || !child->object()) return -1;
     const int own = QAccessibleWidget::indexOfChild(child);
     if (own >= 0) return own;
-    const int inner = static_cast<int>(BoxAccessible::innerBoxes(*widget()).indexOf(qobject_cast<BoxWidget*>(child->object())));
+    const auto* box = qobject_cast<BoxWidget*>(child->object());
+    const int inner = static_cast<int>(BoxAccessible::innerBoxes(*widget()).indexOf(box));
     return inner < 0 ? -1 : QAccessibleWidget::childCount() + inner;
 }
 

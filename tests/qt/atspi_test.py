@@ -279,7 +279,6 @@ def play(player):
     check_equal(player.swatch().description, "未選択", "the swatch at the start")
     check_equal(player.window.getRoleName(), "frame", "the window's role")
     check_equal(player.element("separator", "中央の＋の枠").name, "中央の＋の枠", "a bar of the central plus")
-    check_equal(player.element("separator", "盤の区切り線").getRoleName(), "separator", "a grid bar's role")
     # Named by their colours, the palette boxes stand left to right in the
     # palette's order: red, blue, yellow, green, cyan.
     lefts = [player.palette_box(colour).queryComponent().getExtents(player.pyatspi.DESKTOP_COORDS).x

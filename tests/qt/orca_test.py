@@ -2,11 +2,12 @@
 """The game with a real screen reader: Debian's Orca, beside the window.
 
 Runs Orca with its debug log on the X server and buses of atspi_test.py's
-Desktop, plays a set-puzzle press, a tenth miss and a success, and finds
-each status message among the utterances Orca sent to speech (its
-"SPEECH OUTPUT" lines); then moves the focus onto a cell with Tab and finds
-the cell's own name and colour, and with the answers shown, the answer
-square's.
+Desktop and finds what it says among the utterances it sent to speech (its
+"SPEECH OUTPUT" lines): the new game's message after a real click on
+問題セット from the start, which moves the focus as the whole board
+changes, and again after a second click; the tenth miss's message; a colour
+placed on the focused cell; the success message; and with the answers
+shown, an answer square and its cell each by its own name and colour.
 
 Orca refuses to start while another Orca of the same user runs, so the test
 runs as a user of its own, made when missing; as anyone else but root or
