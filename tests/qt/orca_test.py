@@ -229,20 +229,23 @@ def play(player, reader):
         player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
     reader.hear(player, lambda said: TOO_MANY_MISSES in said, "the tenth miss's message")
 
-    # Solved as a screen reader's user plays, through the boxes' click,
-    # which leaves the focus on the cell: clicked with the mouse, each box
-    # would take the focus, and Orca would read each. The focused cell's
-    # colour is heard as it is placed.
+    # Solved mostly as a screen reader's user plays, through the boxes'
+    # click, which leaves the focus where it is: clicked with the mouse, each
+    # box would take the focus, and Orca would read each. Cell 0, focused,
+    # is clicked where it is: Orca hears its new colour from the change
+    # alone. The last cell is clicked too, and the success is heard.
     reader.settle(player)
     player.press("問題セット")
     reader.hear(player, lambda said: NEW_GAME in said, "the new game's message a third time")
     empty = [i for i in range(25) if givens[i] == 0]
     for index in empty:
         player.choose(solution[index], through_action=True)
+        colour = atspi_test.COLOUR_NAMES[solution[index] - 1]
         if index in (target, empty[-1]):
             reader.settle(player)
-        player.click_through_action(player.cell(index))
-        colour = atspi_test.COLOUR_NAMES[solution[index] - 1]
+            player.click(player.cell(index))
+        else:
+            player.click_through_action(player.cell(index))
         player.wait_for(lambda: player.cell(index).description == colour, f"cell {index} to take its colour")
         if index == target:
             reader.hear(player, lambda said: said.startswith(colour), f"the focused cell's new colour {colour!r}")
@@ -251,8 +254,9 @@ def play(player, reader):
     # With the answers shown, the focused cell's answer square, next in the
     # Tab order, is read by its own name and colour, and the cell, back with
     # Shift+Tab, by its own.
-    colour = atspi_test.COLOUR_NAMES[solution[target] - 1]
-    name = f"{target // 5 + 1}行{target % 5 + 1}列のマス"
+    last = empty[-1]
+    colour = atspi_test.COLOUR_NAMES[solution[last] - 1]
+    name = f"{last // 5 + 1}行{last % 5 + 1}列のマス"
     player.press("解答を見る")
     reader.settle(player)
     key("Tab")
