@@ -57,7 +57,7 @@ BoxWidget::BoxWidget(int index, QWidget* parent) : QFrame(parent), index_(index)
     setAutoFillBackground(true);
     // In the tab chain like every box, but a box shows no focus and ignores keys.
     setFocusPolicy(Qt::StrongFocus);
-    PressWatcher::instance();
+    PressWatcher::instance();  // watching before the first press can reach a box
 }
 
 void BoxWidget::setColour(const QColor& colour) {
