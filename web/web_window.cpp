@@ -164,10 +164,12 @@ void WebWindow::describe(int id) {
 void WebWindow::resize(double viewportWidth) {
     // The whole window scales as one to the viewport's width, never beyond 100 %.
     scale_ = viewportWidth > 0 && viewportWidth < CLIENT_WIDTH ? viewportWidth / CLIENT_WIDTH : 1.0;
-    const auto scaled = [this](int pixels) { return std::to_string(pixels * scale_) + "px"; };
+    // Plain digits, which CSS reads, and no std::to_string, whose printf
+    // would come into the module with it.
+    const auto scaled = [this](int pixels) { return plainNumberText(pixels * scale_) + "px"; };
     page::setStyle(frameId(), "width", scaled(CLIENT_WIDTH));
     page::setStyle(frameId(), "height", scaled(CLIENT_HEIGHT));
-    page::setStyle(rootId_, "transform", scale_ == 1.0 ? std::string("none") : "scale(" + std::to_string(scale_) + ")");
+    page::setStyle(rootId_, "transform", scale_ == 1.0 ? std::string("none") : "scale(" + plainNumberText(scale_) + ")");
 }
 
 void WebWindow::showOutcome(const Outcome& outcome) {

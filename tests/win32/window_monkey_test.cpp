@@ -31,7 +31,6 @@
 #include "window_layout.h"
 #include "monkey_settings.h"
 #include "window_test_support.h"
-#include "written_puzzles.h"
 
 using namespace kuorina;
 using namespace kuorina::testing;

@@ -10,7 +10,6 @@
 #include "system_colour.h"
 #include "time_text.h"
 #include "typed_number_cases.h"
-#include "written_puzzles.h"
 #include "box_window.h"
 #include "window_layout.h"
 #include "window_test_support.h"
@@ -299,11 +298,11 @@ TEST_F(WindowPlayTest, AQuickClickAfterAClickOnAnotherElementIsAClick) {
     MessageCounter secondPresses(element(PALETTE_BOX, 0), WM_LBUTTONDBLCLK);
     runProgramLoop({[&] { realClick(background); }, [&] { realClick(redBox); }});
     EXPECT_EQ(secondPresses.count, 0);
-    EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), WRITTEN_COLOURS[0]);
+    EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), writtenColour(1));
 
     setPuzzle(L"1");
     // Red, where puzzle 1 has cell 0 cyan: a click there is a miss.
-    ASSERT_EQ(writtenAnswer(1, 0), WRITTEN_COLOURS[4]);
+    ASSERT_EQ(writtenAnswer(1, 0), writtenColour(5));
     ASSERT_EQ(writtenStart(1, 0), WRITTEN_EMPTY);
     realPause(GetDoubleClickTime());
     runProgramLoop({[&] { realClick(bar); }, [&] { realClick(cell0); }});

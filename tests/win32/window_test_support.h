@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +24,27 @@
 #include "palette.h"
 #include "program.h"
 #include "wide_text.h"
+#include "written_puzzles.h"
 
 namespace kuorina::testing {
+
+// The written-down colours as the window's boxes hold them (0x00BBGGRR).
+constexpr ColourValue fromRgb(std::uint32_t rgb) {
+    return {(rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu)};
+}
+// Colour number 1..5: red, blue, yellow, green, cyan.
+constexpr ColourValue writtenColour(int number) {
+    return fromRgb(WRITTEN_PALETTE_RGB[static_cast<std::size_t>(number - 1)]);
+}
+inline constexpr ColourValue WRITTEN_EMPTY = fromRgb(WRITTEN_EMPTY_RGB);
+// Puzzle 1..10's answer for a cell, and the colour the cell starts with.
+inline ColourValue writtenAnswer(int puzzle, int cell) {
+    return writtenColour(WRITTEN_PUZZLES[static_cast<std::size_t>(puzzle - 1)].solutionAt(cell));
+}
+inline ColourValue writtenStart(int puzzle, int cell) {
+    const int given = WRITTEN_PUZZLES[static_cast<std::size_t>(puzzle - 1)].givenAt(cell);
+    return given == 0 ? WRITTEN_EMPTY : writtenColour(given);
+}
 
 enum class MouseButton { Left, Right, Middle, X1, X2 };
 
