@@ -84,7 +84,7 @@
         // Only the elements the module names listen for clicks: a screen
         // reader calls every element under a click listener clickable.
         takeClicks(id) {
-            nodes[id].addEventListener("click", () => exports.kuorina_click(id));
+            nodes[id].addEventListener("click", (event) => exports.kuorina_click(id, event.detail));
         },
         focused: () => (document.activeElement ? idOf(document.activeElement) : -1),
         select(id) {
@@ -191,7 +191,6 @@
         document.addEventListener("pointercancel", (event) => {
             if (event.isPrimary) exports.kuorina_pointer_cancel();
         });
-        document.addEventListener("auxclick", () => exports.kuorina_click(-1));
         document.addEventListener("contextmenu", (event) => {
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
         });
