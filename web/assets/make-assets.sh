@@ -34,7 +34,7 @@ page_sources=()
 for page_file in index.html kuorina.js; do
     [[ -f $site/$page_file ]] && page_sources+=("$site/$page_file")
 done
-"$python" "$here/make_font.py" "$monapo" "$site/kuorina-gothic.woff2" \
+"$python" "$here/make_font.py" "$monapo" "$site/kuorina-gothic.woff2" "$site/kuorina-gothic-bold.woff2" \
     "$root/layout/window_layout.cpp" "$root/core/game_texts.h" "${page_sources[@]}" \
     --chars-out "$work/characters.txt"
 
