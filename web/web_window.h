@@ -33,7 +33,7 @@ class WebWindow {
 public:
     WebWindow();
 
-    // Builds the page's window and runs the window's load.
+    // Builds the page's window and runs the window's load; once only.
     void start(double viewportWidth);
 
     // The page's events. Element ids are indices into windowElements();
@@ -79,6 +79,7 @@ private:
     PuzzleGame game_;
     BoxPointer pointer_;
     int rootId_ = 0;
+    bool started_ = false;
     double scale_ = 1;
     int pointerBox_ = -1;  // the box a pointer pressed, until the click event after it
     // The clock's timer: when it started, and the ticks delivered since.
