@@ -5,9 +5,14 @@ in two weights: the face as it is, and a bold cut thickened as a browser's
 synthetic bold thickens it (embolden.py) with the face's own advances, so
 that every engine draws the bold texts at the same widths.
 
-Usage: make_font.py MONAPO_TTF OUT_WOFF2 BOLD_OUT_WOFF2 SOURCE ... [--chars-out FILE]
-Each SOURCE is a C++ file whose string literals are the window's fixed texts,
-or a page file (.html, .js) whose non-ASCII characters are the page's own.
+Usage: make_font.py MONAPO_TTF OUT_WOFF2 BOLD_OUT_WOFF2 --window LAYOUT_CPP
+           --status STATUS_H --page PAGE_FILE ... [--chars-out FILE]
+LAYOUT_CPP is the C++ file of the window's elements, whose string literals
+are its fixed texts; STATUS_H the one of the status messages (shown bold);
+each PAGE_FILE (.html, .js) has the page's own texts in its non-ASCII
+characters. The bold cut holds only what bold elements show or take: the
+texts of the window's bold elements, the status messages and what a player
+types; the regular cut every character.
 The same inputs give the same bytes: no timestamp goes into the font.
 """
 import argparse
@@ -52,13 +57,42 @@ def literal_text(body):
     )
 
 
+# An element of the window's table, and a named text of the table's file.
+ELEMENT = re.compile(r"elements\[n\+\+\]\s*=\s*\w+\((.*?)\);", re.S)
+NAMED_TEXT = re.compile(r'constexpr\s+std::string_view\s+(\w+)\s*=\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+);')
+BOLD_FONT = re.compile(r"\b\w*_BOLD\b")
+
+
+def literal_characters(code):
+    literals = (m.group(1) for m in CPP_TOKEN.finditer(code) if m.group(1) is not None)
+    return {ch for literal in literals for ch in literal_text(literal)}
+
+
 def characters_of(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if path.endswith((".cpp", ".h")):
-        literals = (m.group(1) for m in CPP_TOKEN.finditer(text) if m.group(1) is not None)
-        return {ch for literal in literals for ch in literal_text(literal)}
+        return literal_characters(text)
     return {ch for ch in text if ord(ch) > 0x7F}
+
+
+def bold_element_characters(path):
+    """The characters of the texts of the table's elements in a bold font:
+    their literals, and those of the named texts they use."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    named = {m.group(1): literal_characters(m.group(2)) for m in NAMED_TEXT.finditer(text)}
+    chars = set()
+    for element in ELEMENT.finditer(text):
+        arguments = element.group(1)
+        if not BOLD_FONT.search(arguments):
+            continue
+        chars |= literal_characters(arguments)
+        for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", arguments):
+            chars |= named.get(word, set())
+    if not chars:
+        sys.exit(f"make_font: no bold element's text found in {path}")
+    return chars
 
 
 def rename(font, note, bold):
@@ -132,15 +166,20 @@ def main():
     parser.add_argument("monapo")
     parser.add_argument("out")
     parser.add_argument("bold_out")
-    parser.add_argument("sources", nargs="+")
+    parser.add_argument("--window", required=True)
+    parser.add_argument("--status", required=True)
+    parser.add_argument("--page", nargs="*", default=[])
     parser.add_argument("--chars-out")
     args = parser.parse_args()
 
-    chars = set(TYPED)
-    for source in args.sources:
+    status = characters_of(args.status)
+    chars = set(TYPED) | characters_of(args.window) | status
+    for source in args.page:
         chars |= characters_of(source)
+    bold = (set(TYPED) | status | bold_element_characters(args.window)) - {"\n", "\t"}
     chars -= {"\n", "\t"}
     unicodes = sorted(ord(ch) for ch in chars)
+    bold_unicodes = sorted(ord(ch) for ch in bold)
 
     # Monapo's creation date is older than fontTools expects; it is kept as it is.
     logging.getLogger("fontTools.ttLib.tables._h_e_a_d").setLevel(logging.ERROR)
@@ -149,13 +188,13 @@ def main():
         # The page shows these in the system's faces; worth knowing, not fatal.
         print("make_font: not in the face: " + " ".join("U+%04X" % u for u in missing), file=sys.stderr)
 
-    # Both weights hold every character: a bold text box takes what a player types.
     cut(args.monapo, unicodes, args.out, bold=False)
-    cut(args.monapo, unicodes, args.bold_out, bold=True)
+    cut(args.monapo, bold_unicodes, args.bold_out, bold=True)
 
     if args.chars_out:
         with open(args.chars_out, "w", encoding="utf-8") as f:
             f.write("".join(chr(u) for u in unicodes) + "\n")
+            f.write("".join(chr(u) for u in bold_unicodes) + "\n")
 
 
 if __name__ == "__main__":
