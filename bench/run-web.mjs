@@ -4,15 +4,13 @@
 // in headless chromium. Prints tables; never fails on a figure.
 //
 // Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS
-import { createServer } from "node:http";
-import { createHash } from "node:crypto";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
-import { gzipSync } from "node:zlib";
+import { join } from "node:path";
 import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
-import { CHROMIUM_OPTIONS, TYPES } from "../tests/web/page_support.mjs";
+import { CHROMIUM_OPTIONS } from "../tests/web/page_support.mjs";
 import { writeFloorPage } from "./web_floor/floor_page.mjs";
+import { serve } from "./web_host.mjs";
 
 const [siteDir, floorDir, runsText, clicksText] = process.argv.slice(2);
 const RUNS = Number(runsText ?? 10);
@@ -21,55 +19,14 @@ const VIEWPORT = { width: 800, height: 700 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 
-// What a static server gzips; PNG and WOFF2 are compressed already.
-const GZIPPED = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".txt"]);
-
-// A static server as a web host would be: gzip where it helps, validators,
-// and "not modified" for a file the browser holds. Counts the bytes of each
-// body it sends, by path, into `sent` (swapped by the caller).
-async function serve(folder) {
-    const files = new Map();
-    const server = createServer(async (request, response) => {
-        let path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        if (path.endsWith("/")) path += "index.html";
-        let file = files.get(path);
-        if (!file) {
-            try {
-                const raw = await readFile(normalize(join(folder, path)));
-                const type = extname(path);
-                const gzip = GZIPPED.has(type) ? gzipSync(raw, { level: 9 }) : null;
-                file = { raw, gzip, type, etag: `"${createHash("sha1").update(raw).digest("hex").slice(0, 16)}"` };
-                files.set(path, file);
-            } catch {
-                response.writeHead(404).end();
-                return;
-            }
-        }
-        const headers = { "Content-Type": TYPES[file.type] ?? "application/octet-stream", ETag: file.etag, Vary: "Accept-Encoding" };
-        if (request.headers["if-none-match"] === file.etag) {
-            site.sent.push({ path, bytes: 0, status: 304 });
-            response.writeHead(304, headers).end();
-            return;
-        }
-        const useGzip = file.gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-        const body = useGzip ? file.gzip : file.raw;
-        if (useGzip) headers["Content-Encoding"] = "gzip";
-        site.sent.push({ path, bytes: body.length, raw: file.raw.length, status: 200 });
-        response.writeHead(200, headers).end(body);
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    const site = { url: `http://127.0.0.1:${server.address().port}/`, sent: [], close: () => server.close() };
-    return site;
-}
-
 // Runs in the page before its own scripts: the time of the first animation
-// frame after the one that drew the window with its face loaded (so that
-// frame has been painted), and the times of the first click and of the
-// game's answer to it in the status label, all from navigation start.
+// frame after the one that drew the window with both its faces loaded (so
+// that frame has been painted), and the times of the first click and of
+// the game's answer to it in the status label, all from navigation start.
 function watchPage() {
     const marks = (globalThis.__bench = {});
-    const drawn = () =>
-        document.querySelector(".window") !== null && document.fonts.check('15px "Kuorina Gothic"', "お");
+    const drawn = () => document.querySelector(".window") !== null &&
+        document.fonts.check('15px "Kuorina Gothic"', "お") && document.fonts.check('bold 15px "Kuorina Gothic"', "お");
     const frame = () => {
         if (marks.drawnAt === undefined) {
             if (drawn()) marks.drawnAt = performance.now();
