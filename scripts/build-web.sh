@@ -12,10 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Every input of the build, folders whole: the module's sources and CMake
-# files, the tests' checker and tables the tests' module holds, the wasm
-# toolchain file, the version in the top CMakeLists.txt, the page and its
-# assets, the cover picture, the icons, and these scripts.
-WEB_INPUTS=(core layout web tests/invariants tests/layout cmake/wasm32-wasi.cmake CMakeLists.txt
+# files, the tests' checker and tables the tests' module holds, the CMake
+# modules and toolchain files, the version in the top CMakeLists.txt, the
+# page and its assets, the cover picture, the icons, and these scripts.
+WEB_INPUTS=(core layout web tests/invariants tests/layout cmake CMakeLists.txt
     qt/resources/cover.png packaging/icon scripts/build-web.sh scripts/packages.sh scripts/install-deps.sh)
 site=build/web/site
 # The service worker is written last, once every other file is in place.
@@ -44,19 +44,9 @@ echo "Built the module with clang $clang_version for wasm32-wasi"
 
 rm -rf "$site"
 mkdir -p "$site" "$tests"
-# binaryen's optimiser makes the module smaller still; without it the
-# linker's module goes as it is.
-if command -v wasm-opt >/dev/null; then
-    wasm-opt -Oz --strip-debug --strip-producers "$module_build/kuorina.wasm" -o "$site/kuorina.wasm"
-    # Most of the module is the C++ library's number tables, which it
-    # cannot cut; keep the linker's module where it comes out no larger.
-    if [ "$(stat -c %s "$site/kuorina.wasm")" -ge "$(stat -c %s "$module_build/kuorina.wasm")" ]; then
-        cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
-    fi
-else
-    echo "wasm-opt (binaryen) is missing: the module goes unoptimised" >&2
-    cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
-fi
+# The linker's module goes as it is: built with -Oz and LTO, it comes out
+# smaller than binaryen's wasm-opt -Oz makes it.
+cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
 cp web/index.html web/kuorina.js web/kuorina.css "$site/"
 cp qt/resources/cover.png "$site/cover.png"

@@ -69,7 +69,8 @@ describe("the site is rebuilt", () => {
     });
 
     // An input changed a second after the site was built, then put back.
-    for (const input of ["qt/resources/cover.png", "cmake/wasm32-wasi.cmake", "CMakeLists.txt", "core/CMakeLists.txt",
+    for (const input of ["qt/resources/cover.png", "cmake/wasm32-wasi.cmake", "cmake/number_libraries.cmake",
+        "CMakeLists.txt", "core/CMakeLists.txt",
         "web/CMakeLists.txt", "tests/layout/typed_number_cases.h", "web/assets/make_font.py", "packaging/icon/kuorina-32.png",
         "web/kuorina.css"]) {
         test(`when ${input} changed`, async (t) => {
