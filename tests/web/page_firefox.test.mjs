@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 import { launch, openPage, serve } from "./page_support.mjs";
+import { PUZZLES } from "./written_puzzles.mjs";
 
 const FIREFOX = process.env.KUORINA_FIREFOX ?? "/usr/lib/firefox-esr/firefox-esr";
 
@@ -45,10 +46,6 @@ const CELLS = Array.from({ length: 25 }, (_, i) => ["Picture1", i, 32 + 48 * (i 
 const ANSWERS = CELLS.map(([, i, left, top]) => ["Picture3", i, left + 10, top + 10, 25, 25]);
 const PLACES = [...BARS, ...OTHERS, ...CELLS, ...ANSWERS];
 const WINDOW = { width: 545, height: 644 };
-
-// Puzzle 1's solution, row by row, in colour numbers (palette slot + 1).
-const PUZZLE_1 = "5213414253453123142523541";
-const PUZZLE_1_GIVEN = [1, 8, 12, 24];
 
 let firefox;
 let site;
@@ -159,9 +156,10 @@ test("a whole game of puzzle 1 played with Firefox's mouse ends in success", asy
 
     await click("Command1"); // the number box holds "1"
     assert.equal(await status(), "お手つきは１０回までです。");
+    const { solution, givens } = PUZZLES[0];
     for (let cell = 0; cell < 25; cell++) {
-        if (PUZZLE_1_GIVEN.includes(cell)) continue;
-        await click("Picture2", Number(PUZZLE_1[cell]) - 1);
+        if (givens[cell] !== "0") continue;
+        await click("Picture2", Number(solution[cell]) - 1);
         await click("Picture1", cell);
     }
     assert.match(await status(), /^正解です。時間は 0: 0: \d+でした。$/);
