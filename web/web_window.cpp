@@ -77,6 +77,9 @@ PixelRect WebWindow::windowRect(int id) const {
 }
 
 void WebWindow::start(double viewportWidth) {
+    // A second start would build a second window over the first.
+    if (started_) return;
+    started_ = true;
     build();
     resize(viewportWidth);
     showOutcome(game_.openClock());

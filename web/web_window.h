@@ -33,7 +33,7 @@ class WebWindow : private OutcomeView {
 public:
     WebWindow();
 
-    // Builds the page's window and runs the window's load.
+    // Builds the page's window and runs the window's load; once only.
     void start(double viewportWidth);
 
     // The page's events. Element ids are indices into windowElements();
@@ -90,6 +90,7 @@ private:
     PuzzleGame game_;
     BoxPointer pointer_;
     int rootId_ = 0;
+    bool started_ = false;
     double scale_ = 1;
     // A pointer's primary button came up, and the browser's click event for
     // it may follow: the window has answered that release already.

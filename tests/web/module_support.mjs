@@ -15,13 +15,15 @@ const decoder = new TextDecoder();
 export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
-    const page = { nodes, time: 0, timerAt: null, beeps: 0, focused: -1, selected: -1, title: "", consoleErrors: [] };
+    const page = { nodes, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1, selected: -1, title: "",
+        consoleErrors: [] };
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
     const text = (pointer, length) => decoder.decode(memory().subarray(pointer, pointer + length));
     const imports = {
         page: {
             create(id, parent, tag) {
+                page.creates += 1;
                 nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0, clicks: false };
             },
             setStyle(id, name, nameLength, value, valueLength) {
