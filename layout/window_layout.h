@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "board_geometry.h"
 #include "element_spec.h"
 #include "puzzle_game.h"
 
@@ -43,6 +45,10 @@ std::span<const ElementSpec> windowElements();
 
 // The element with this name and index, or nullptr.
 const ElementSpec* findElement(std::string_view name, int index = NO_INDEX);
+
+// Where the grid bar with this name and index runs, for drawing the board
+// in other measures; nullopt for any other element.
+std::optional<BarRun> gridBarRun(std::string_view name, int index);
 
 // What the game starts from: the design colours of the cells, answer
 // squares and swatch, and the design texts of the boxes it writes.
