@@ -52,4 +52,6 @@ cp "$root/packaging/icon/kuorina-32.png" "$site/icon-32.png"
 sed "s/@FACE_COLOUR@/$face_colour/g" "$here/manifest.webmanifest.in" >"$site/manifest.webmanifest"
 
 # Last, once every other file is in place: the worker's list and version.
-"$python" "$here/write_worker.py" "$here/service-worker.js" "$site"
+# The denser covers go only to the screens that ask for them.
+"$python" "$here/write_worker.py" "$here/service-worker.js" "$site" \
+    --on-demand cover-2x.png=cover.png --on-demand cover-3x.png=cover.png

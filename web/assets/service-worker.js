@@ -1,9 +1,13 @@
 // Keeps one version of the site's files for offline play: the whole list is
 // fetched on install, served from the cache first, and the caches of older
-// versions are dropped once this one takes over. make-assets.sh writes the
-// version (a hash of the files) and the list in, so each build is a new worker.
+// versions are dropped once this one takes over. The pictures for denser
+// screens are fetched only by a screen that asks for one, and kept once
+// fetched; without the network one not yet kept is answered with the plain
+// picture, which the page shows at the same size. make-assets.sh writes the
+// version (a hash of the files) and the lists in, so each build is a new worker.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
+const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline
 const CACHE_PREFIX = "kuorina-";
 const CACHE = CACHE_PREFIX + VERSION;
 
@@ -30,12 +34,27 @@ self.addEventListener("activate", (event) => {
     );
 });
 
+const onDemand = new Map(Object.entries(ON_DEMAND).map(([file, standIn]) =>
+    [new URL(file, self.registration.scope).href, standIn]));
+
+async function answer(request) {
+    const cache = await caches.open(CACHE);
+    const cached = await cache.match(request, { ignoreSearch: true });
+    if (cached) return cached;
+    const url = new URL(request.url);
+    url.search = "";
+    const standIn = onDemand.get(url.href);
+    if (standIn === undefined) return fetch(request);
+    try {
+        const response = await fetch(request);
+        if (response.ok) await cache.put(url.href, response.clone());
+        return response;
+    } catch (error) {
+        return (await cache.match(standIn)) ?? Promise.reject(error);
+    }
+}
+
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET") return;
-    event.respondWith(
-        caches
-            .open(CACHE)
-            .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-            .then((cached) => cached || fetch(event.request)),
-    );
+    event.respondWith(answer(event.request));
 });
