@@ -57,15 +57,17 @@
         }
     }
 
+    const nodeOf = (id) => (id < 0 ? document.body : nodes[id]);
+
     const pageCalls = {
         create(id, parent, tag) {
             const node = document.createElement(TAGS[tag]);
             node.kuorinaId = id;
             nodes[id] = node;
-            (parent < 0 ? document.body : nodes[parent]).appendChild(node);
+            nodeOf(parent).appendChild(node);
         },
         setStyle(id, name, nameLength, value, valueLength) {
-            nodes[id].style.setProperty(text(name, nameLength), text(value, valueLength));
+            nodeOf(id).style.setProperty(text(name, nameLength), text(value, valueLength));
         },
         setText(id, pointer, length) {
             const node = nodes[id];
@@ -73,13 +75,19 @@
             else node.textContent = text(pointer, length);
         },
         setAttribute(id, name, nameLength, value, valueLength) {
-            nodes[id].setAttribute(text(name, nameLength), text(value, valueLength));
+            nodeOf(id).setAttribute(text(name, nameLength), text(value, valueLength));
         },
         setTitle(pointer, length) {
             document.title = text(pointer, length);
         },
         focus(id) {
             nodes[id].focus({ preventScroll: true });
+        },
+        blur(id) {
+            nodes[id].blur();
+        },
+        reveal(id) {
+            nodes[id].scrollIntoView({ block: "nearest", inline: "nearest" });
         },
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
@@ -165,6 +173,14 @@
         exports.kuorina_pointer_up(event.button, x, y, event.buttons);
     }
 
+    // What the module arranges the page for: the layout viewport, which an
+    // on-screen keyboard and a pinch zoom leave alone, and the pointer.
+    const coarsePointer = matchMedia("(pointer: coarse)");
+    function viewport() {
+        const root = document.documentElement;
+        return [root.clientWidth, root.clientHeight, coarsePointer.matches ? 1 : 0];
+    }
+
     function listen() {
         // Only the primary pointer plays, as a desktop's one mouse does.
         document.addEventListener("pointerdown", (event) => {
@@ -188,6 +204,7 @@
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
         });
         document.addEventListener("keydown", (event) => {
+            if (event.isComposing) return; // the input method's own keys, such as the Enter that commits
             const key = encoder.encode(event.key);
             bytes().set(key, exports.kuorina_scratch(key.length));
             if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
@@ -195,7 +212,11 @@
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
         });
-        window.addEventListener("resize", () => exports.kuorina_resize(document.documentElement.clientWidth));
+        const resize = () => exports.kuorina_resize(...viewport());
+        window.addEventListener("resize", resize);
+        coarsePointer.addEventListener("change", resize);
+        window.visualViewport?.addEventListener("resize", () =>
+            exports.kuorina_visual_viewport(idOf(document.activeElement)));
     }
 
     function fail(error) {
@@ -218,7 +239,7 @@
         page.exports = exports;
         exports._initialize?.();
         document.getElementById("kuorina-message")?.remove();
-        exports.kuorina_start(document.documentElement.clientWidth);
+        exports.kuorina_start(...viewport());
         listen();
     }
 

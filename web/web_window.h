@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arrangement_choice.h"
 #include "box_pointer.h"
 #include "outcome.h"
 #include "puzzle_game.h"
@@ -33,8 +34,8 @@ class WebWindow {
 public:
     WebWindow();
 
-    // Builds the page's window and runs the window's load.
-    void start(double viewportWidth);
+    // Builds the page's window in the viewport's arrangement and runs the window's load.
+    void start(const Viewport& viewport);
 
     // The page's events. Element ids are indices into windowElements();
     // -1 is anything outside the window's elements. Coordinates are CSS
@@ -49,22 +50,37 @@ public:
     int contextMenu(int id) const;  // 1: no context menu
     void timer();                   // the armed timer ran
     void visible();                 // the tab is visible again
-    void resize(double viewportWidth);
+    void resize(const Viewport& viewport);  // arranges the page afresh for it
+    // The visible part of the page moved or changed its size (an on-screen
+    // keyboard came or went); `focused` is the element with the focus.
+    void visualViewportChanged(int focused);
 
     const PuzzleGame& game() const { return game_; }
-    double scale() const { return scale_; }
+    const ArrangementChoice& arrangement() const { return choice_; }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
     // Ids of the page's own elements beyond the layout's.
     int rootId() const { return rootId_; }
     int frameId() const { return rootId_ + 1; }
-    // An element's rectangle in window pixels (answer squares inside their cells).
+    // An element's rectangle in the window's table, in pixels (answer
+    // squares inside their cells).
     PixelRect windowRect(int id) const;
     int idOf(std::string_view name, int index = NO_INDEX) const;
 
 private:
+    // A box as the page shows it, in CSS pixels from the window's top left corner.
+    struct CssRect {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
     void build();
     void createElement(int id, int parent);
+    void arrange();
+    void placeElement(int id);
+    CssRect shownRect(int id) const;
     void describe(int id);
     void showOutcome(const Outcome& outcome);
     void showField(const ShownField& shown);
@@ -79,7 +95,8 @@ private:
     PuzzleGame game_;
     BoxPointer pointer_;
     int rootId_ = 0;
-    double scale_ = 1;
+    Viewport viewport_;
+    ArrangementChoice choice_;
     int pointerBox_ = -1;  // the box a pointer pressed, until the click event after it
     // The clock's timer: when it started, and the ticks delivered since.
     double clockStartMs_ = 0;

@@ -101,7 +101,7 @@ export async function loadModule() {
         return encoded.length;
     };
 
-    exports.kuorina_start(1024);
+    exports.kuorina_start(1024, 768, 0);
     const layout = json(0);
     const byName = (name) => layout.named[name];
     const centre = (id) => {

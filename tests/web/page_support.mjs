@@ -112,11 +112,14 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
                 return { x: rect.left, y: rect.top, scale: rect.width / window.offsetWidth };
             });
         },
-        // A point of element `id`, at (fx, fy) of its width and height, in page pixels.
+        // A point of element `id` as the page shows it, at (fx, fy) of its
+        // width and height, in page pixels.
         async point(id, fx = 0.5, fy = 0.5) {
-            const { x, y, scale } = await ui.origin();
-            const element = layout.elements[id];
-            return [x + (element.left + element.width * fx) * scale, y + (element.top + element.height * fy) * scale];
+            const box = await page.evaluate((which) => {
+                const node = [...document.querySelectorAll(".window *")].find((each) => each.kuorinaId === which);
+                return node.getBoundingClientRect().toJSON();
+            }, id);
+            return [box.left + box.width * fx, box.top + box.height * fy];
         },
         async click(id, options = {}) {
             const [x, y] = await ui.point(id);
