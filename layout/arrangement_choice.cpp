@@ -22,4 +22,8 @@ ArrangementChoice chooseArrangement(const Viewport& viewport) {
     return {arrangement, std::min(acrossWidth, std::max(playOnScreen, SMALLEST_FITTING_SCALE))};
 }
 
+bool isKeyboardResize(const Viewport& before, const Viewport& after) {
+    return after.coarsePointer && before.coarsePointer && after.width == before.width && after.height < before.height;
+}
+
 }  // namespace kuorina

@@ -34,4 +34,11 @@ inline constexpr double SMALLEST_FITTING_SCALE = 0.75;
 // keeps the play area on screen.
 ArrangementChoice chooseArrangement(const Viewport& viewport);
 
+// Whether going from `before` to `after` is a finger's on-screen keyboard
+// coming up over the page, in the browsers whose keyboard shrinks the layout
+// viewport: the same width, less height. While the player types, that keeps
+// the arrangement as it is (the page scrolls what is typed into view), so
+// that the board does not shrink under the keyboard and grow back after it.
+bool isKeyboardResize(const Viewport& before, const Viewport& after);
+
 }  // namespace kuorina

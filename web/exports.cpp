@@ -34,11 +34,12 @@ KUORINA_EXPORT(kuorina_start) void kuorinaStart(double width, double height, int
     theWindow().start({width, height, coarse != 0});
 }
 
-KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double width, double height, int coarse) {
-    theWindow().resize({width, height, coarse != 0});
+// focused: the element with the focus, or -1.
+KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double width, double height, int coarse, int focused) {
+    theWindow().resize({width, height, coarse != 0}, focused);
 }
 
-// The visual viewport changed; focused: the element with the focus, or -1.
+// The visual viewport changed; focused as for kuorina_resize.
 KUORINA_EXPORT(kuorina_visual_viewport) void kuorinaVisualViewport(int focused) {
     theWindow().visualViewportChanged(focused);
 }

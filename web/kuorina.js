@@ -212,7 +212,7 @@
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
         });
-        const resize = () => exports.kuorina_resize(...viewport());
+        const resize = () => exports.kuorina_resize(...viewport(), idOf(document.activeElement));
         window.addEventListener("resize", resize);
         coarsePointer.addEventListener("change", resize);
         window.visualViewport?.addEventListener("resize", () =>

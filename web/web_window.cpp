@@ -162,7 +162,12 @@ void WebWindow::describe(int id) {
     }
 }
 
-void WebWindow::resize(const Viewport& viewport) {
+void WebWindow::resize(const Viewport& viewport, int focused) {
+    const bool typing = focused >= 0 && focused < rootId_ && specOf(focused).kind == ElementKind::TextBox;
+    if (typing && isKeyboardResize(viewport_, viewport)) {
+        keepTypingInView(focused);
+        return;
+    }
     viewport_ = viewport;
     const ArrangementChoice choice = chooseArrangement(viewport);
     if (choice == choice_) return;
@@ -170,7 +175,9 @@ void WebWindow::resize(const Viewport& viewport) {
     arrange();
 }
 
-void WebWindow::visualViewportChanged(int focused) {
+void WebWindow::visualViewportChanged(int focused) { keepTypingInView(focused); }
+
+void WebWindow::keepTypingInView(int focused) {
     // An on-screen keyboard leaves a phone's arrangement little room: keep
     // what the player types and the button that takes it above it.
     if (choice_.arrangement != Arrangement::Window && focused >= 0 && focused < rootId_ &&

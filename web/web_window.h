@@ -50,9 +50,11 @@ public:
     int contextMenu(int id) const;  // 1: no context menu
     void timer();                   // the armed timer ran
     void visible();                 // the tab is visible again
-    void resize(const Viewport& viewport);  // arranges the page afresh for it
+    // The viewport changed (a resize, a rotation, another pointer): the page
+    // arranged afresh for it. `focused` is the element with the focus, or -1.
+    void resize(const Viewport& viewport, int focused);
     // The visible part of the page moved or changed its size (an on-screen
-    // keyboard came or went); `focused` is the element with the focus.
+    // keyboard came or went, a pinch zoom).
     void visualViewportChanged(int focused);
 
     const PuzzleGame& game() const { return game_; }
@@ -79,6 +81,7 @@ private:
     void build();
     void createElement(int id, int parent);
     void arrange();
+    void keepTypingInView(int focused);
     void placeElement(int id);
     CssRect shownRect(int id) const;
     void describe(int id);

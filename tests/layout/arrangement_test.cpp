@@ -1,5 +1,5 @@
 // Which arrangement a screen gets and at what scale, over the screens a
-// player meets; and the window's grid bars where the window's design puts
+// player meets, and which resizes are an on-screen keyboard; and the window's grid bars where the window's design puts
 // them, now that the phone arrangements draw the board from the same formulas.
 #include <gtest/gtest.h>
 
@@ -53,6 +53,14 @@ TEST_P(ScreenArrangement, IsChosenAndScaledToFit) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenArrangement, ::testing::ValuesIn(SCREENS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyboardResize, IsOnlyLessHeightUnderAFinger) {
+    const Viewport phone{360, 740, true};
+    EXPECT_TRUE(isKeyboardResize(phone, {360, 420, true}));
+    EXPECT_FALSE(isKeyboardResize(phone, {740, 360, true}));  // a rotation
+    EXPECT_FALSE(isKeyboardResize(phone, {360, 800, true}));  // the keyboard going, the browser's bar hiding
+    EXPECT_FALSE(isKeyboardResize({360, 740, false}, {360, 420, false}));  // a desktop window made shorter
+}
 
 struct PlacedBar {
     std::string_view name;
