@@ -75,10 +75,11 @@ export function launch() {
 }
 
 // One page for one test, which fails on any page error or console error.
-// `clock`: install page.clock before the page loads.
+// `clock`: install page.clock before the page loads; `isMobile` and
+// `deviceScaleFactor` emulate a phone, as Playwright's own options do.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    clock = false } = {}) {
-    const context = await browser.newContext({ viewport, hasTouch, locale: "ja-JP",
+    isMobile = false, deviceScaleFactor = 1, clock = false } = {}) {
+    const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
         serviceWorkers: "block" });
     const page = await context.newPage();
     const errors = [];
