@@ -1,7 +1,8 @@
 // The web bench's driver (run by bench/run-web.sh): the bytes of a first
 // visit and the times to the window's first frame and to the first click
 // the game handles, cold and warm, for the game's site and its floor page,
-// in headless chromium. Prints tables; never fails on a figure.
+// in headless chromium, on a desktop and on a phone in portrait (a tap for
+// the click). Prints tables; never fails on a figure.
 //
 // Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS
 import { createServer } from "node:http";
@@ -17,6 +18,8 @@ import { writeFloorPage } from "./web_floor/floor_page.mjs";
 const [siteDir, floorDir, runsText] = process.argv.slice(2);
 const RUNS = Number(runsText ?? 10);
 const VIEWPORT = { width: 800, height: 700 };
+// A phone in portrait, played by taps.
+const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 
@@ -85,12 +88,13 @@ function watchPage() {
     }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
-async function visit(context, url, withGame) {
+async function visit(context, url, withGame, tap = false) {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url, { waitUntil: "commit" });
-    await page.getByRole("button", { name: "問題セット" }).click();
+    const button = page.getByRole("button", { name: "問題セット" });
+    await (tap ? button.tap() : button.click());
     await page.waitForFunction((game) => __bench.frame !== undefined && (!game || __bench.answered !== undefined), withGame);
     const marks = await page.evaluate(() => __bench);
     if (withGame) await page.evaluate(() => navigator.serviceWorker.ready);
@@ -99,14 +103,15 @@ async function visit(context, url, withGame) {
     return { frame: marks.frame, click: withGame ? marks.answered : marks.click };
 }
 
-// One cold visit (a new profile) and one warm one (the same profile again).
-async function coldAndWarm(url, withGame) {
+// One cold visit (a new profile) and one warm one (the same profile again),
+// on a desktop or, with `device`, on a phone by taps.
+async function coldAndWarm(url, withGame, device = { viewport: VIEWPORT }) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, ...device });
     try {
         await context.addInitScript(watchPage);
-        const cold = await visit(context, url, withGame);
-        const warm = await visit(context, url, withGame);
+        const cold = await visit(context, url, withGame, device.hasTouch);
+        const warm = await visit(context, url, withGame, device.hasTouch);
         return { cold, warm };
     } finally {
         await context.close();
@@ -115,9 +120,9 @@ async function coldAndWarm(url, withGame) {
 }
 
 // What one cold visit sends, until the service worker holds its copy.
-async function firstVisitBytes(site, withGame) {
+async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, ...device });
     try {
         site.sent = [];
         const page = await context.newPage();
@@ -158,18 +163,20 @@ function byFile(sent) {
 
 async function main() {
     const game = await serve(siteDir);
-    // The floor is the game's page as it stands once loaded.
-    {
+    // The floor is the game's page as it stands once loaded, the phone's in its arrangement.
+    const phoneFloorDir = `${floorDir}-phone`;
+    for (const [device, folder] of [[{ viewport: VIEWPORT }, floorDir], [PHONE, phoneFloorDir]]) {
         const context = await chromium.launchPersistentContext(await mkdtemp(join(tmpdir(), "kuorina-bench-")),
-            { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+            { ...CHROMIUM_OPTIONS, ...device });
         const page = await context.newPage();
         await page.goto(game.url);
         await page.getByRole("button", { name: "問題セット" }).waitFor();
         await page.evaluate(() => document.fonts.ready);
-        await writeFloorPage(page, siteDir, floorDir);
+        await writeFloorPage(page, siteDir, folder);
         await context.close();
     }
     const floor = await serve(floorDir);
+    const phoneFloor = await serve(phoneFloorDir);
 
     const gameSent = await firstVisitBytes(game, true);
     const floorSent = await firstVisitBytes(floor, false);
@@ -185,16 +192,24 @@ async function main() {
     }
     console.log(`| all | | ${kb(total(gameSent))} | ${gameSent.length} |\n`);
 
-    const results = { game: [], floor: [] };
+    // A dense phone fetches the cover drawn for it instead of the plain one.
+    const phoneBytes = total(await firstVisitBytes(game, true, PHONE));
+
+    const results = { game: [], floor: [], phoneGame: [], phoneFloor: [] };
     // Taking turns, so that neither page always runs on a machine the other has just warmed.
     for (let run = 0; run < RUNS; run++) {
         const order = run % 2 ? ["floor", "game"] : ["game", "floor"];
         for (const which of order) {
             results[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game"));
         }
+        for (const which of order) {
+            const phone = which === "game" ? "phoneGame" : "phoneFloor";
+            results[phone].push(await coldAndWarm(which === "game" ? game.url : phoneFloor.url, which === "game", PHONE));
+        }
     }
     game.close();
     floor.close();
+    phoneFloor.close();
 
     const figure = (which, visit, what) => stats(results[which].map((run) => run[visit][what]));
     console.log(`Median [min–max] of ${RUNS} runs, headless chromium, ${VIEWPORT.width}×${VIEWPORT.height}:\n`);
@@ -213,6 +228,19 @@ async function main() {
         const g = figure("game", visit, "click");
         const f = figure("floor", visit, "click");
         console.log(`| first click handled, ${visit} | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | |`);
+    }
+
+    const { width, height } = PHONE.viewport;
+    console.log(`\nThe same on a phone in portrait, ${width}×${height} at ${PHONE.deviceScaleFactor} device pixels a CSS pixel, by taps:\n`);
+    console.log("| | game | floor (same page, no module) | ratio | target |");
+    console.log("|---|---|---|---|---|");
+    console.log(`| first visit, bytes sent (gzip) | ${kb(phoneBytes)} | | | ≤ ${kb(TARGET_BYTES)} (${phoneBytes <= TARGET_BYTES ? "met" : "missed"}) |`);
+    for (const [what, mark] of [["first frame of the window", "frame"], ["first tap handled", "click"]]) {
+        for (const visit of ["cold", "warm"]) {
+            const g = figure("phoneGame", visit, mark);
+            const f = figure("phoneFloor", visit, mark);
+            console.log(`| ${what}, ${visit} | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | |`);
+        }
     }
 }
 
