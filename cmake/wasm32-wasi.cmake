@@ -18,7 +18,8 @@ function(kuorina_wasm_missing version out)
     if(NOT EXISTS /usr/bin/llvm-ar-${version})
         list(APPEND missing llvm-${version})
     endif()
-    if(NOT EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++.a)
+    if(NOT EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++.a
+            OR NOT EXISTS /usr/lib/llvm-${version}/include/wasm32-wasi/c++/v1/cstdlib)
         list(APPEND missing libc++-${version}-dev-wasm32)
     endif()
     if(NOT EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++abi.a)
@@ -71,8 +72,16 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 # clang 22 calls the target wasm32-wasip1 and warns of the old name; Debian's
 # sysroot (/usr/include/wasm32-wasi, /usr/lib/wasm32-wasi) goes by the old one.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-deprecated -fno-rtti")
-set(CMAKE_C_FLAGS_INIT "-Wno-deprecated")
+# Debian's clang also searches the host's /usr/local/include and /usr/include
+# after the target's folders, where a host header would slip into the module
+# unnoticed: the include path here is the target's own alone (libc++, clang's
+# own headers, wasi-libc), in clang's order. web/CMakeLists.txt checks it.
+set(kuorina_wasm_c_includes "-nostdlibinc -idirafter /usr/include/wasm32-wasi")
+set(kuorina_wasm_cxx_includes
+    "-nostdlibinc -isystem /usr/lib/llvm-${KUORINA_WASM_CLANG_VERSION}/include/wasm32-wasi/c++/v1 -idirafter /usr/include/wasm32-wasi")
+# Debian builds its wasm32 C++ runtime without exceptions, and so the module.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-deprecated -fno-rtti -fno-exceptions ${kuorina_wasm_cxx_includes}")
+set(CMAKE_C_FLAGS_INIT "-Wno-deprecated ${kuorina_wasm_c_includes}")
 # A reactor: no main, _initialize runs the constructors, and the page calls
 # the exported functions.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor -fuse-ld=/usr/bin/wasm-ld-${KUORINA_WASM_CLANG_VERSION}")

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "table_check.h"
+
 namespace kuorina {
 namespace {
 
@@ -32,10 +34,10 @@ constexpr CellGrid<std::int16_t> parseGrid(const Rows& rows, int lowest) {
     CellGrid<std::int16_t> grid{};
     for (int row = 0; row < BOARD_SIDE; ++row) {
         const std::string_view digits = rows[static_cast<std::size_t>(row)];
-        if (digits.size() != BOARD_SIDE) throw "a row must hold five digits";
+        if (digits.size() != BOARD_SIDE) tableIsWrong("a row must hold five digits");
         for (int column = 0; column < BOARD_SIDE; ++column) {
             const int number = digits[static_cast<std::size_t>(column)] - '0';
-            if (number < lowest || number > 5) throw "colour number out of range";
+            if (number < lowest || number > 5) tableIsWrong("colour number out of range");
             grid[static_cast<std::size_t>(cellAt(row, column))] = static_cast<std::int16_t>(number);
         }
     }

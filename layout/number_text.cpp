@@ -1,6 +1,12 @@
 // Reads and writes the puzzle-number box's text without the C library's
-// locale, so that the box behaves the same on every system.
+// locale, so that the box behaves the same on every system. Two small
+// libraries do the arithmetic: fast_float reads a decimal correctly rounded,
+// and dragonbox (with its compact table) finds a double's shortest
+// round-trip digits, which are laid out here as plain decimal digits.
 #include "number_text.h"
+
+#include <dragonbox/dragonbox.h>
+#include <fast_float/fast_float.h>
 
 #include <charconv>
 #include <cmath>
@@ -9,13 +15,13 @@
 namespace kuorina {
 namespace {
 
-// 17 significant digits, a point and an exponent of up to three digits.
-constexpr int SCIENTIFIC_TEXT_BUFFER = 32;
-
 // U+2212 MINUS SIGN in UTF-8. Japanese input methods give the minus as
 // U+FF0D, which NFKC folds, or as U+2212, which it keeps; the two are the
 // same key and the same JIS character.
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+
+// The most decimal digits of a 64-bit significand.
+constexpr int SIGNIFICAND_DIGITS = 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -26,77 +32,80 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Appends the digits from `at` onward to `out` and returns how many there were.
-std::size_t takeDigits(std::string_view text, std::size_t& at, std::string& out) {
+// A text that is one plain decimal number, split at its sign.
+struct PlainDecimal {
+    bool negative = false;
+    std::string_view magnitude;  // digits, an optional point and exponent
+    bool anyDigitNonZero = false;
+};
+
+// Steps over the digits from `at` on; says how many there were and whether
+// any of them is not a zero.
+std::size_t skipDigits(std::string_view text, std::size_t& at, bool& anyNonZero) {
     const std::size_t start = at;
-    for (; at < text.size() && isDigit(text[at]); ++at) out += text[at];
+    for (; at < text.size() && isDigit(text[at]); ++at) anyNonZero = anyNonZero || text[at] != '0';
     return at - start;
 }
 
-// The text rewritten for std::from_chars if the whole of it is one decimal
-// number, else none. from_chars alone would also take "inf", "nan" and the
-// leading part of "12abc", and refuses a leading '+'.
-std::optional<std::string> plainDecimal(std::string_view text) {
-    std::string out;
-    std::size_t at = 0;
+// The text as one plain decimal number, or none. The readers alone would
+// also take "inf", "nan" and the leading part of "12abc", and no sign but
+// '-'.
+std::optional<PlainDecimal> plainDecimal(std::string_view text) {
+    PlainDecimal decimal;
     if (text.starts_with(MINUS_SIGN)) {
-        out += '-';
-        at = MINUS_SIGN.size();
+        decimal.negative = true;
+        text.remove_prefix(MINUS_SIGN.size());
     } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        if (text[0] == '-') out += '-';
-        at = 1;
+        decimal.negative = text[0] == '-';
+        text.remove_prefix(1);
     }
-    std::size_t digits = takeDigits(text, at, out);
+    std::size_t at = 0;
+    std::size_t digits = skipDigits(text, at, decimal.anyDigitNonZero);
     if (at < text.size() && text[at] == '.') {
         ++at;
-        std::string fraction;
-        digits += takeDigits(text, at, fraction);
-        if (!fraction.empty()) out += '.' + fraction;
+        digits += skipDigits(text, at, decimal.anyDigitNonZero);
     }
     if (digits == 0) return std::nullopt;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        out += 'e';
         ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) out += text[at++];
-        if (takeDigits(text, at, out) == 0) return std::nullopt;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        bool exponentNonZero = false;
+        if (skipDigits(text, at, exponentNonZero) == 0) return std::nullopt;
     }
     if (at != text.size()) return std::nullopt;
-    return out;
+    decimal.magnitude = text;
+    return decimal;
 }
 
 }  // namespace
 
 std::optional<double> numberFromText(std::string_view text) {
-    const std::optional<std::string> decimal = plainDecimal(trimmed(text));
+    const std::optional<PlainDecimal> decimal = plainDecimal(trimmed(text));
     if (!decimal) return std::nullopt;
-    double value = 0;
-    const char* end = decimal->data() + decimal->size();
-    const auto [stop, error] = std::from_chars(decimal->data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    double magnitude = 0;
+    const char* end = decimal->magnitude.data() + decimal->magnitude.size();
+    const auto [stop, error] = fast_float::from_chars(decimal->magnitude.data(), end, magnitude);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    // fast_float rounds a number beyond a double's range to infinity, or to
+    // zero, and says nothing; as for the C++ library's reader, such a text
+    // holds no number (a zero written with any exponent still is one).
+    if (std::isinf(magnitude) || (magnitude == 0 && decimal->anyDigitNonZero)) return std::nullopt;
+    return decimal->negative ? -magnitude : magnitude;
 }
 
 std::string plainNumberText(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";  // also -0, which would print its sign
-    // Without a precision, to_chars writes the shortest digits that read
-    // back as the same double; in scientific form they come with their
-    // exponent, and are then laid out as plain decimal digits. (Its fixed
-    // form would write every digit of the exact binary value of a large
-    // number: 1e300 as "1000000000000000052504760255204420...".)
-    char buffer[SCIENTIFIC_TEXT_BUFFER];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = scientific.find('e');
-    std::string digits(scientific.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
-    int exponent = 0;
-    const std::string_view exponentText = scientific.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
-                    exponent);
+    // The shortest digits that read back as the same double, as an integer
+    // and a power of ten, without trailing zeros.
+    namespace policy = jkj::dragonbox::policy;
+    const auto decimal = jkj::dragonbox::to_decimal(value, policy::sign::ignore, policy::cache::compact);
+    char digitBuffer[SIGNIFICAND_DIGITS];
+    const auto written = std::to_chars(digitBuffer, digitBuffer + sizeof digitBuffer, decimal.significand);
+    const std::string_view digits(digitBuffer, static_cast<std::size_t>(written.ptr - digitBuffer));
 
-    // The digits before the point: the first digit stands at 10^exponent.
-    const long long whole = static_cast<long long>(exponent) + 1;
+    // The digits before the point: the last digit stands at 10^exponent.
     const auto count = static_cast<long long>(digits.size());
+    const long long whole = count + decimal.exponent;
     // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about
     // concatenations of temporaries here.
     std::string text;
@@ -107,7 +116,7 @@ std::string plainNumberText(double value) {
         text.append(digits).append(static_cast<std::size_t>(whole - count), '0');
     } else {
         const auto point = static_cast<std::size_t>(whole);
-        text.append(digits, 0, point).append(1, '.').append(digits, point);
+        text.append(digits.substr(0, point)).append(1, '.').append(digits.substr(point));
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "palette.h"
+#include "table_check.h"
 
 namespace kuorina {
 namespace {
@@ -188,7 +189,7 @@ consteval std::array<ElementSpec, ELEMENT_COUNT> buildElements() {
     elements[n++] = label(STATUS_LABEL, {4320, 2160, 3255, 735}, LIGHT_BLUE, DARK_RED, SMALL_BOLD, CENTRE, "");
     elements[n++] = label("Label1", {4440, 750, 1695, 495}, FACE, FACE_TEXT, LARGE, LEFT, "第　　　　問");
 
-    if (n != ELEMENT_COUNT) throw "the element count is off";
+    if (n != ELEMENT_COUNT) tableIsWrong("the element count is off");
     return elements;
 }
 
@@ -210,6 +211,10 @@ std::optional<BarRun> gridBarRun(std::string_view name, int index) {
         if (bar.name == name && bar.index == index) return bar.run;
     }
     return std::nullopt;
+}
+
+std::size_t elementPosition(const ElementSpec& element) {
+    return static_cast<std::size_t>(&element - ELEMENTS.data());
 }
 
 GameDesign designOfGame() {

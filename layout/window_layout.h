@@ -50,6 +50,10 @@ const ElementSpec* findElement(std::string_view name, int index = NO_INDEX);
 // in other measures; nullopt for any other element.
 std::optional<BarRun> gridBarRun(std::string_view name, int index);
 
+// Where `element`, one of windowElements() and not a copy, stands in it:
+// the id a front end may give it.
+std::size_t elementPosition(const ElementSpec& element);
+
 // What the game starts from: the design colours of the cells, answer
 // squares and swatch, and the design texts of the boxes it writes.
 GameDesign designOfGame();

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "accessible_names.h"
+#include "atspi_description_event.h"
 #include "box_accessible.h"
 #include "box_widget.h"
 #include "element_factory.h"
@@ -27,14 +28,15 @@ public:
     }
 };
 
-// Boxes get theirs; a widget of Qt's own given a role of another kind (the
-// status label, the window) gets Qt's plain interface with that role.
+// Boxes and the window get theirs; a widget of Qt's own given a role of
+// another kind (the status label) gets Qt's plain interface with that role.
 QAccessibleInterface* layoutInterface(const QString& className, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("kuorina::BoxWidget")) return new BoxAccessible(static_cast<BoxWidget*>(widget));
     const QVariant role = widget->property(BoxAccessible::ROLE_PROPERTY);
     if (!role.isValid()) return nullptr;
+    if (role.toInt() == QAccessible::Window) return new WindowAccessible(widget);
     return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
@@ -68,6 +70,44 @@ void giveRole(QWidget& widget, QAccessible::Role role) {
     }
 }
 
+// Tells assistive technology that the box's description changed (the
+// description itself is read from the box at each ask): with the new text
+// where Qt's bridge can be reached, since its own event carries none and Orca
+// then says nothing of a colour placed on the focused cell; else Qt's way.
+void tellDescription(QWidget& box) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    if (accessible == nullptr) return;
+    if (sendDescriptionChange(*accessible, box.property(BoxAccessible::DESCRIPTION_PROPERTY).toString())) return;
+    QAccessibleEvent changed(&box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// An answer square tells of its new colour only while it shows. Setting a
+// puzzle colours all 25 squares as it hides them; told one by one, beside
+// the 25 cells, they would make a flood of events in which Orca drops the
+// rest, the new game's message among it. A square coloured while hidden
+// tells of it as it shows again.
+constexpr char UNTOLD_PROPERTY[] = "kuorinaDescriptionUntold";
+
+void tellIfUntold(QWidget& square) {
+    if (!square.property(UNTOLD_PROPERTY).toBool()) return;
+    square.setProperty(UNTOLD_PROPERTY, false);
+    tellDescription(square);
+}
+
+class UntoldDescriptions final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) tellIfUntold(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+bool isAnswerSquare(const QWidget& box) { return qobject_cast<const BoxWidget*>(box.parentWidget()) != nullptr; }
+
 void describe(QWidget& widget, const ElementSpec& element, const AccessibleDescription& description) {
     if (const auto role = layoutRole(description.role)) giveRole(widget, *role);
     if (offersClickAction(element)) widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
@@ -96,6 +136,8 @@ void describeForAssistiveTechnology(QWidget& window) {
             describe(*widget, element, *description);
         }
     }
+    auto* untold = new UntoldDescriptions(&window);
+    for (BoxWidget* square : BoxAccessible::innerBoxes(window)) square->installEventFilter(untold);
 }
 
 void showStatus(QLabel& label, const QString& message) {
@@ -110,12 +152,22 @@ void showStatus(QLabel& label, const QString& message) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour) {
-    const QString description = QString::fromStdString(shownColourDescription(element, colour));
-    // Qt tells of every description set, and the game writes all 25 cells at
-    // each placement: a screen reader would hear of 24 cells that did not
-    // change, and drops what follows such a flood (a success message among it).
-    if (!description.isEmpty() && description != box.accessibleDescription()) box.setAccessibleDescription(description);
+void describeColour(QWidget& box, const std::string& text) {
+    const QString description = QString::fromStdString(text);
+    // The game writes all 25 cells at each placement: told of every write, a
+    // screen reader would hear of 24 cells that did not change, and drops
+    // what follows such a flood (a success message among it).
+    if (description.isEmpty() || description == box.property(BoxAccessible::DESCRIPTION_PROPERTY).toString()) return;
+    box.setProperty(BoxAccessible::DESCRIPTION_PROPERTY, description);
+    if (!isAnswerSquare(box)) {
+        tellDescription(box);
+        return;
+    }
+    box.setProperty(UNTOLD_PROPERTY, true);
+    // Once the operation that coloured the square has run to its end, which
+    // may hide it.
+    QMetaObject::invokeMethod(
+        &box, [&box] { if (!box.isHidden()) tellIfUntold(box); }, Qt::QueuedConnection);
 }
 
 }  // namespace kuorina

@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-#include "colour.h"
-#include "element_spec.h"
+#include <string>
 
 class QLabel;
 
@@ -22,8 +21,9 @@ void describeForAssistiveTechnology(QWidget& window);
 // message the game writes, also the same message written again.
 void showStatus(QLabel& label, const QString& message);
 
-// Tells assistive technology the colour a board cell, an answer square or the
-// swatch now shows, when it differs from what it was told.
-void describeColour(QWidget& box, const ElementSpec& element, ColourValue colour);
+// Gives a board cell, an answer square or the swatch the description of
+// what it now shows (its colour's), and tells assistive technology of it when
+// it differs from what it was told: an answer square once it shows.
+void describeColour(QWidget& box, const std::string& description);
 
 }  // namespace kuorina

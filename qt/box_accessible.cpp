@@ -1,4 +1,5 @@
-// A box's interface for assistive technology, over Qt's for any widget.
+// A box's interface for assistive technology, and the window's, over Qt's
+// for any widget.
 #include "box_accessible.h"
 
 #include "accessible_names.h"
@@ -13,24 +14,24 @@ QAccessible::Role BoxAccessible::role() const {
     return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Graphic;
 }
 
-QWidgetList BoxAccessible::shownChildren() const {
-    QWidgetList shown;
-    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && !child->isHidden()) shown.append(child);
+QString BoxAccessible::text(QAccessible::Text text) const {
+    if (text == QAccessible::Description) return widget()->property(DESCRIPTION_PROPERTY).toString();
+    return QAccessibleWidget::text(text);
+}
+
+QAccessibleInterface* BoxAccessible::parent() const {
+    if (qobject_cast<const BoxWidget*>(widget()->parentWidget())) {
+        return QAccessible::queryAccessibleInterface(widget()->window());
     }
-    return shown;
+    return QAccessibleWidget::parent();
 }
 
-int BoxAccessible::childCount() const { return static_cast<int>(shownChildren().size()); }
-
-QAccessibleInterface* BoxAccessible::child(int index) const {
-    const QWidgetList shown = shownChildren();
-    return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
-}
-
-int BoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
-    return static_cast<int>(shownChildren().indexOf(static_cast<QWidget*>(child->object())));
+QList<BoxWidget*> BoxAccessible::innerBoxes(const QWidget& window) {
+    QList<BoxWidget*> inner;
+    for (const BoxWidget* box : window.findChildren<BoxWidget*>(Qt::FindDirectChildrenOnly)) {
+        inner += box->findChildren<BoxWidget*>(Qt::FindDirectChildrenOnly);
+    }
+    return inner;
 }
 
 bool BoxAccessible::offersClick() const { return widget()->property(CLICK_PROPERTY).toBool(); }
@@ -60,6 +61,26 @@ void BoxAccessible::doAction(const QString& action) {
     } else {
         QAccessibleWidget::doAction(action);
     }
+}
+
+int WindowAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + static_cast<int>(BoxAccessible::innerBoxes(*widget()).size());
+}
+
+QAccessibleInterface* WindowAccessible::child(int index) const {
+    const int own = QAccessibleWidget::childCount();
+    if (index < own) return QAccessibleWidget::child(index);
+    const QList<BoxWidget*> inner = BoxAccessible::innerBoxes(*widget());
+    return index - own < inner.size() ? QAccessible::queryAccessibleInterface(inner.at(index - own)) : nullptr;
+}
+
+int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr || !child->object()) return -1;
+    const int own = QAccessibleWidget::indexOfChild(child);
+    if (own >= 0) return own;
+    const auto* box = qobject_cast<BoxWidget*>(child->object());
+    const int inner = static_cast<int>(BoxAccessible::innerBoxes(*widget()).indexOf(box));
+    return inner < 0 ? -1 : QAccessibleWidget::childCount() + inner;
 }
 
 }  // namespace kuorina

@@ -2,16 +2,62 @@
 // or a grid bar never reaches the cell or the window behind it.
 #include "box_widget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace kuorina {
+namespace {
+
+// Which widget took the press before the latest one, anywhere in the
+// application. Qt pairs a press with the one before it into a double click
+// by time and distance alone, whatever element each went to, and delivers
+// the second as a double-click event only: a box must tell its own double
+// click from a quick press that follows one on a bar, a square or the
+// window beside it.
+class PressWatcher final : public QObject {
+public:
+    static PressWatcher& instance() {
+        static QPointer<PressWatcher> watcher;
+        if (!watcher) {
+            watcher = new PressWatcher(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        return *watcher;
+    }
+
+    const QWidget* previous() const { return previous_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (!press || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const quint64 time = static_cast<QMouseEvent*>(event)->timestamp();
+        // A press that a widget leaves goes on to its parents: one press still.
+        if (latest_ && widget != latest_ && widget->isAncestorOf(latest_) && time == latestTime_) return false;
+        previous_ = latest_;
+        latest_ = widget;
+        latestTime_ = time;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    QPointer<QWidget> latest_;
+    QPointer<QWidget> previous_;
+    quint64 latestTime_ = 0;
+};
+
+}  // namespace
 
 BoxWidget::BoxWidget(int index, QWidget* parent) : QFrame(parent), index_(index) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
     // In the tab chain like every box, but a box shows no focus and ignores keys.
     setFocusPolicy(Qt::StrongFocus);
+    PressWatcher::instance();  // watching before the first press can reach a box
 }
 
 void BoxWidget::setColour(const QColor& colour) {
@@ -44,9 +90,14 @@ void BoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is neither a press nor a click:
-    // the window has no double-click action, and a quick second click on a
-    // cell must not count as another miss.
+    // The second press of the box's own double click is neither a press nor
+    // a click: the window has no double-click action, and a quick second
+    // click on a cell must not count as another miss. A double click whose
+    // first press went elsewhere is this box's first press.
+    if (PressWatcher::instance().previous() != this) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
     clickArmed_ = false;
 }

@@ -7,13 +7,13 @@
 #include <limits>
 
 #include "accessibility.h"
+#include "accessible_names.h"
 #include "beeper.h"
 #include "box_widget.h"
 #include "element_factory.h"
 #include "focus_order.h"
 #include "number_box.h"
 #include "qt_colour.h"
-#include "shown_fields.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -33,9 +33,10 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     // What the opening cells and swatch show, before any operation writes
     // them: the swatch says it holds no colour yet.
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        describeColour(*cells_[static_cast<std::size_t>(cell)], *findElement(BOARD_CELL, cell), game_.cellColour(cell));
+        describeColour(*cells_[static_cast<std::size_t>(cell)],
+                       shownColourDescription(*findElement(BOARD_CELL, cell), game_.cellColour(cell)));
     }
-    describeColour(*swatch_, *findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour());
+    describeColour(*swatch_, shownColourDescription(*findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour()));
     wireEvents();
     load();
 }
@@ -91,52 +92,33 @@ void MainWindow::wireEvents() {
 
 void MainWindow::load() { showOutcome(game_.openClock()); }
 
-void MainWindow::showOutcome(const Outcome& outcome) {
-    for (const ShownField& shown : SHOWN_FIELDS) {
-        if (outcome.assigned.contains(shown.field)) showField(shown);
-    }
-    for (int beep = 0; beep < outcome.beeps; ++beep) beeper_.beep();
+void MainWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
+    auto* widget = static_cast<BoxWidget*>(elements_.value(elementObjectName(box.name, box.index)));
+    widget->setColour(toQColor(colour, widget->palette()));
+    describeColour(*widget, description);
 }
 
-void MainWindow::showField(const ShownField& shown) {
-    switch (shown.property) {
-        case ShownProperty::BackColour:
-            for (int index : shownIndices(shown)) showColour(shown, index);
-            break;
-        case ShownProperty::Visible:
-            for (int cell : shownIndices(shown)) {
-                answerSquares_[static_cast<std::size_t>(cell)]->setVisible(game_.answerVisible(cell));
-            }
-            break;
-        case ShownProperty::Text: {
-            const QString text = QString::fromStdString(shownText(game_, shown.field));
-            if (shown.element == STATUS_LABEL) {
-                showStatus(*statusLabel_, text);
-            } else {
-                static_cast<QLineEdit*>(elements_.value(elementObjectName(shown.element)))->setText(text);
-            }
-            break;
-        }
-        case ShownProperty::TimerInterval: {
-            // Only the clock's own start and stop reach the timer, so no
-            // other event re-arms a running one.
-            const int period = game_.clock().clockPeriod();
-            if (period == 0) {
-                timer_.stop();
-            } else {
-                timer_.start(period);
-            }
-            break;
-        }
+void MainWindow::showAnswerSquare(int cell, bool visible) {
+    answerSquares_[static_cast<std::size_t>(cell)]->setVisible(visible);
+}
+
+void MainWindow::showBoxText(const ElementSpec& textBox, const std::string& text) {
+    static_cast<QLineEdit*>(elements_.value(elementObjectName(textBox.name)))->setText(QString::fromStdString(text));
+}
+
+void MainWindow::showStatus(const std::string& message) {
+    kuorina::showStatus(*statusLabel_, QString::fromStdString(message));
+}
+
+void MainWindow::setClockPeriod(int periodMs) {
+    if (periodMs == 0) {
+        timer_.stop();
+    } else {
+        timer_.start(periodMs);
     }
 }
 
-void MainWindow::showColour(const ShownField& shown, int index) {
-    auto* box = static_cast<BoxWidget*>(elements_.value(elementObjectName(shown.element, index)));
-    const ColourValue colour = shownColour(game_, shown.field, index);
-    box->setColour(toQColor(colour, box->palette()));
-    describeColour(*box, *findElement(shown.element, index), colour);
-}
+void MainWindow::beep() { beeper_.beep(); }
 
 double MainWindow::numberBoxValue() const {
     return numberFromBoxText(numberBox_->text()).value_or(std::numeric_limits<double>::quiet_NaN());

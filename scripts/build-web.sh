@@ -24,19 +24,9 @@ echo "Built the module with clang $clang_version for wasm32-wasi"
 
 rm -rf "$site"
 mkdir -p "$site" "$tests"
-# binaryen's optimiser makes the module smaller still; without it the
-# linker's module goes as it is.
-if command -v wasm-opt >/dev/null; then
-    wasm-opt -Oz --strip-debug --strip-producers "$module_build/kuorina.wasm" -o "$site/kuorina.wasm"
-    # Most of the module is the C++ library's number tables, which it
-    # cannot cut; keep the linker's module where it comes out no larger.
-    if [ "$(stat -c %s "$site/kuorina.wasm")" -ge "$(stat -c %s "$module_build/kuorina.wasm")" ]; then
-        cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
-    fi
-else
-    echo "wasm-opt (binaryen) is missing: the module goes unoptimised" >&2
-    cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
-fi
+# The linker's module goes as it is: built with -Oz and LTO, it comes out
+# smaller than binaryen's wasm-opt -Oz makes it.
+cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
 cp web/index.html web/kuorina.js web/kuorina.css "$site/"
 cp qt/resources/cover.png "$site/cover.png"

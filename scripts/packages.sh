@@ -1,7 +1,11 @@
 # The Debian packages the build, the game and the tests need; sourced by the
 # scripts beside it.
 # libfontconfig-dev for the one call the start-up makes to fontconfig itself.
-BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev)
+# Every build (this, Windows, web) needs the number text's two header-only
+# libraries: a double's shortest digits and reading a decimal correctly rounded.
+NUMBER_TEXT_PACKAGES=(libdragonbox-dev libfast-float-dev)
+BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libfontconfig-dev
+    "${NUMBER_TEXT_PACKAGES[@]}")
 RUN_PACKAGES=(fonts-monapo qt6-qpa-plugins qt6-translations-l10n)
 # qt6-base-private-dev lets a window test switch Qt's accessibility on as Qt's own
 # tests do; at-spi2-core, dbus-daemon, python3-pyatspi and xdotool play the
@@ -21,7 +25,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 BENCH_PACKAGES=(xvfb libx11-dev libxdamage-dev libxtst-dev dbus-daemon at-spi2-core sgt-puzzles gnome-sudoku)
 # The Windows build: the mingw-w64 cross compiler (posix threads) with its
 # binutils (windres, objdump, strip).
-WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 "${NUMBER_TEXT_PACKAGES[@]}")
 # Its tests: GoogleTest's sources for the cross build, Wine (the `wine`
 # launcher and the 64-bit loader), an X server and the stand-in Japanese face;
 # and the X libraries Wine's X11 driver loads at run time, which libwine only
@@ -34,12 +38,11 @@ WINDOWS_TEST_PACKAGES=(googletest wine wine64 xvfb fonts-monapo
 WINDOWS_BENCH_PACKAGES=(libx11-dev libxdamage-dev libxtst-dev)
 # The web build: Debian's clang for wasm32-wasi (the newest N Debian 12
 # offers, from its security archive) with lld, llvm's archiver, wasi-libc
-# and the versioned wasm32 C++ runtime, binaryen's wasm-opt to make the module smaller, and
-# zip for the site's zip.
+# and the versioned wasm32 C++ runtime, and zip for the site's zip.
 WEB_CLANG_VERSION=22
 WEB_BUILD_PACKAGES=(cmake make "clang-$WEB_CLANG_VERSION" "lld-$WEB_CLANG_VERSION" "llvm-$WEB_CLANG_VERSION" wasi-libc
     "libc++-$WEB_CLANG_VERSION-dev-wasm32" "libc++abi-$WEB_CLANG_VERSION-dev-wasm32"
-    "libclang-rt-$WEB_CLANG_VERSION-dev-wasm32" binaryen zip)
+    "libclang-rt-$WEB_CLANG_VERSION-dev-wasm32" zip "${NUMBER_TEXT_PACKAGES[@]}")
 # What web/assets/make-assets.sh needs for the site's font and icons.
 WEB_ASSET_PACKAGES=(python3-fonttools python3-brotli fonts-monapo zip)
 # The web tests: node (its test runner) and Debian's headless chromium that

@@ -49,7 +49,13 @@ _start_xvfb_on() {
 }
 
 start_wine_session() {
+    # A display number, written with its colon (:90) or without (90).
     local first=${KUORINA_FIRST_DISPLAY:-90} n
+    first=${first#:}
+    if ! [[ $first =~ ^[0-9]+$ ]]; then
+        echo "KUORINA_FIRST_DISPLAY must be a display number such as 90, not '$KUORINA_FIRST_DISPLAY'" >&2
+        return 1
+    fi
     for ((n = first; n < first + 40; n++)); do
         _start_xvfb_on "$n" && break
     done

@@ -56,7 +56,8 @@ KUORINA_EXPORT(kuorina_pointer_up) void kuorinaPointerUp(int button, double x, d
 
 KUORINA_EXPORT(kuorina_pointer_cancel) void kuorinaPointerCancel() { theWindow().pointerCancel(); }
 
-KUORINA_EXPORT(kuorina_click) void kuorinaClick(int id) { theWindow().click(id); }
+// detail: the click event's own, the count of pointer clicks (0 for none).
+KUORINA_EXPORT(kuorina_click) void kuorinaClick(int id, int detail) { theWindow().click(id, detail); }
 
 KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
     scratch.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');

@@ -198,8 +198,7 @@
         document.addEventListener("pointercancel", (event) => {
             if (event.isPrimary) exports.kuorina_pointer_cancel();
         });
-        document.addEventListener("click", (event) => exports.kuorina_click(idOf(event.target)));
-        document.addEventListener("auxclick", () => exports.kuorina_click(-1));
+        document.addEventListener("click", (event) => exports.kuorina_click(idOf(event.target), event.detail));
         document.addEventListener("contextmenu", (event) => {
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
         });

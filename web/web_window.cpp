@@ -252,50 +252,40 @@ void WebWindow::placeElement(int id) {
 
 void WebWindow::showOutcome(const Outcome& outcome) {
     report_.outcome |= outcome;
-    for (const ShownField& shown : SHOWN_FIELDS) {
-        if (outcome.assigned.contains(shown.field)) showField(shown);
-    }
-    for (int beep = 0; beep < outcome.beeps; ++beep) page::beep();
+    kuorina::showOutcome(game_, outcome, *this);
 }
 
-void WebWindow::showField(const ShownField& shown) {
-    switch (shown.property) {
-        case ShownProperty::BackColour:
-            for (int index : shownIndices(shown)) showColour(shown, index);
-            break;
-        case ShownProperty::Visible:
-            for (int cell : shownIndices(shown)) {
-                page::setStyle(idOf(shown.element, cell), "display", game_.answerVisible(cell) ? "block" : "none");
-            }
-            break;
-        case ShownProperty::Text:
-            // A new text node each time, so that a live region announces
-            // the same message written again.
-            page::setText(idOf(shown.element), shownText(game_, shown.field));
-            break;
-        case ShownProperty::TimerInterval: armClock(); break;
-    }
-}
-
-void WebWindow::showColour(const ShownField& shown, int index) {
-    const int id = idOf(shown.element, index);
-    const ColourValue colour = shownColour(game_, shown.field, index);
+void WebWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
+    const auto id = static_cast<int>(elementPosition(box));
     page::setStyle(id, "background-color", cssColour(colour));
-    const std::string description = shownColourDescription(specOf(id), colour);
     if (!description.empty()) page::setAttribute(id, "aria-description", description);
 }
 
-void WebWindow::armClock() {
-    // Only the clock's own start and stop reach the timer.
-    const int period = game_.clock().clockPeriod();
-    if (period == 0) {
+void WebWindow::showAnswerSquare(int cell, bool visible) {
+    page::setStyle(idOf(ANSWER_SQUARE, cell), "display", visible ? "block" : "none");
+}
+
+void WebWindow::showBoxText(const ElementSpec& textBox, const std::string& text) {
+    page::setText(static_cast<int>(elementPosition(textBox)), text);
+}
+
+void WebWindow::showStatus(const std::string& message) {
+    // A new text node each time, so that a live region announces the same
+    // message written again.
+    page::setText(idOf(STATUS_LABEL), message);
+}
+
+void WebWindow::setClockPeriod(int periodMs) {
+    if (periodMs == 0) {
         page::stopTimer();
         return;
     }
     clockStartMs_ = page::now();
     ticksDelivered_ = 0;
-    page::armTimer(period);
+    page::armTimer(periodMs);
 }
+
+void WebWindow::beep() { page::beep(); }
 
 void WebWindow::catchUp() {
     if (!game_.clock().running()) return;
@@ -338,66 +328,83 @@ void WebWindow::runPaletteOrCell(int id, bool press, bool click) {
     }
 }
 
+PressTarget WebWindow::pressTargetOf(int id) const {
+    if (isBox(id)) return PressTarget::Box;
+    if (id >= 0 && id < rootId_ && specOf(id).kind == ElementKind::Button) return PressTarget::PushButton;
+    return PressTarget::Other;
+}
+
 int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
-    if (!isBox(id)) {
-        pointerBox_ = -1;  // the click to come is this element's own
-        endEvent();
-        return 0;
-    }
-    pointerBox_ = id;
-    if (pointer_.buttonDown(id, button, x / choice_.scale, y / choice_.scale, timeMs, kind)) {
-        runPaletteOrCell(id, true, false);
-    }
+    pointerClickDue_ = false;
+    const PressTarget target = pressTargetOf(id);
+    // The window's background and the page around it are one "elsewhere".
+    const int element = id >= 0 && id < rootId_ ? id : -1;
+    // The double click is measured as the pointer moved on the screen,
+    // whatever the window's scale.
+    if (pointer_.buttonDown(element, target, button, x, y, timeMs, kind)) runPaletteOrCell(id, true, false);
     endEvent();
-    return 1;
+    // Captured, the pointer's release and any other button's press come to
+    // the element pressed, wherever the pointer has gone.
+    return target == PressTarget::Other ? 0 : 1;
 }
 
 void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
-    const int box = pointer_.grabbed();
-    if (box >= 0) {
-        const CssRect rect = shownRect(box);
+    const int pressed = pointer_.grabbed();
+    if (pressed >= 0) {
+        const CssRect rect = shownRect(pressed);
         const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
         const int clicked = pointer_.buttonUp(button, inside);
-        if (clicked >= 0) runPaletteOrCell(clicked, false, true);
+        if (clicked >= 0 && isBox(clicked)) {
+            runPaletteOrCell(clicked, false, true);
+        } else if (clicked >= 0) {
+            runButton(clicked);
+        }
         if (buttonsHeld == 0) pointer_.releaseGrab();
     }
+    pointerClickDue_ = button == PRIMARY_BUTTON;
     endEvent();
 }
 
 void WebWindow::pointerCancel() {
     pointer_.cancel();
-    pointerBox_ = -1;  // no click event follows a cancelled press
+    pointerClickDue_ = false;  // no click event follows a cancelled press
     endEvent();
 }
 
-void WebWindow::click(int id) {
-    if (pointerBox_ >= 0) {
-        // The click event after a pointer's press and release, which the
-        // box has answered already.
-        pointerBox_ = -1;
-        endEvent();
-        return;
-    }
-    if (id >= 0 && id < rootId_) {
+void WebWindow::click(int id, int detail) {
+    // The click event after a pointer's press and release is the browser's
+    // echo of what the window has answered at the release (or, after a
+    // release elsewhere, rightly not answered). Any other click, the
+    // keyboard's or assistive technology's, does what a click there does.
+    const bool echo = detail > 0 && pointerClickDue_;
+    pointerClickDue_ = false;
+    if (!echo && id >= 0 && id < rootId_) {
         const ElementSpec& element = specOf(id);
         if (offersClickAction(element)) {
-            // A screen reader's click: what a press and release there do.
+            // What a press and release there do.
             runPaletteOrCell(id, true, true);
-        } else if (element.name == SET_PUZZLE_BUTTON) {
-            const std::string text = page::readText(idOf(NUMBER_BOX), true);
-            const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
-            report_.setPuzzle = true;
-            report_.number = number;
-            showOutcome(game_.setPuzzle(number));
-        } else if (element.name == ANSWER_BUTTON) {
-            showOutcome(game_.toggleAnswers());
-        } else if (element.name == STEP_UP_BUTTON) {
-            page::setText(idOf(NUMBER_BOX), stepNumberUp(page::readText(idOf(NUMBER_BOX), true)));
-        } else if (element.name == STEP_DOWN_BUTTON) {
-            page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
+        } else if (element.kind == ElementKind::Button) {
+            runButton(id);
         }
     }
     endEvent();
+}
+
+void WebWindow::runButton(int id) {
+    const ElementSpec& element = specOf(id);
+    if (element.name == SET_PUZZLE_BUTTON) {
+        const std::string text = page::readText(idOf(NUMBER_BOX), true);
+        const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
+        report_.setPuzzle = true;
+        report_.number = number;
+        showOutcome(game_.setPuzzle(number));
+    } else if (element.name == ANSWER_BUTTON) {
+        showOutcome(game_.toggleAnswers());
+    } else if (element.name == STEP_UP_BUTTON) {
+        page::setText(idOf(NUMBER_BOX), stepNumberUp(page::readText(idOf(NUMBER_BOX), true)));
+    } else if (element.name == STEP_DOWN_BUTTON) {
+        page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
+    }
 }
 
 bool WebWindow::focusable(int id) const {
@@ -406,8 +413,8 @@ bool WebWindow::focusable(int id) const {
 }
 
 int WebWindow::key(int id, std::string_view key, bool shift) {
-    // A press's click event comes straight after its release, before any key.
-    pointerBox_ = -1;
+    // A release's click event comes straight after it, before any key.
+    pointerClickDue_ = false;
     int drop = 0;
     if (key == "Tab") {
         // Round the shared order, skipping hidden answer squares.
@@ -437,9 +444,14 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
     return drop;
 }
 
-// No context menu over a box, whose right button and long press are presses;
-// the text boxes keep theirs for copy and paste.
-int WebWindow::contextMenu(int id) const { return isBox(id) ? 1 : 0; }
+// No context menu in the window, as the other two windows have none: over a
+// box the right button and a long press are presses, and over a push button
+// a menu would take the release of a primary press still held. The text
+// boxes keep theirs for copy and paste; the page around the window its own.
+int WebWindow::contextMenu(int id) const {
+    if (id < 0 || id > rootId_) return 0;
+    return id == rootId_ || specOf(id).kind != ElementKind::TextBox ? 1 : 0;
+}
 
 void WebWindow::endEvent() {
     if (observer_ != nullptr) observer_->afterEvent(report_);

@@ -10,8 +10,8 @@
 #include "arrangement_choice.h"
 #include "box_pointer.h"
 #include "outcome.h"
+#include "outcome_view.h"
 #include "puzzle_game.h"
-#include "shown_fields.h"
 #include "twips.h"
 
 namespace kuorina {
@@ -30,7 +30,7 @@ public:
     virtual void afterEvent(const EventReport& report) = 0;
 };
 
-class WebWindow {
+class WebWindow : private OutcomeView {
 public:
     WebWindow();
 
@@ -40,11 +40,13 @@ public:
     // The page's events. Element ids are indices into windowElements();
     // -1 is anything outside the window's elements. Coordinates are CSS
     // pixels from the window's top left corner as the page shows it.
-    // pointerDown returns 1 when the page is to capture the pointer for the box.
+    // pointerDown returns 1 when the page is to capture the pointer for the element.
     int pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind);
     void pointerUp(int button, double x, double y, int buttonsHeld);  // buttonsHeld: still down after it
     void pointerCancel();
-    void click(int id);
+    // detail: the click event's count of pointer clicks, 0 for a click
+    // that no pointer made (a key, assistive technology, a script).
+    void click(int id, int detail);
     // Returns 1 when the page is to drop the key (its default action too).
     int key(int id, std::string_view key, bool shift);
     int contextMenu(int id) const;  // 1: no context menu
@@ -86,13 +88,18 @@ private:
     CssRect shownRect(int id) const;
     void describe(int id);
     void showOutcome(const Outcome& outcome);
-    void showField(const ShownField& shown);
-    void showColour(const ShownField& shown, int index);
-    void armClock();
+    void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
+    void showAnswerSquare(int cell, bool visible) override;
+    void showBoxText(const ElementSpec& textBox, const std::string& text) override;
+    void showStatus(const std::string& message) override;
+    void setClockPeriod(int periodMs) override;
+    void beep() override;
     void catchUp();
     void runPaletteOrCell(int id, bool press, bool click);
+    void runButton(int id);
     void endEvent();
     bool isBox(int id) const;
+    PressTarget pressTargetOf(int id) const;
     bool focusable(int id) const;
 
     PuzzleGame game_;
@@ -100,7 +107,9 @@ private:
     int rootId_ = 0;
     Viewport viewport_;
     ArrangementChoice choice_;
-    int pointerBox_ = -1;  // the box a pointer pressed, until the click event after it
+    // A pointer's primary button came up, and the browser's click event for
+    // it may follow: the window has answered that release already.
+    bool pointerClickDue_ = false;
     // The clock's timer: when it started, and the ticks delivered since.
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;

@@ -77,10 +77,6 @@ HWND createButton(const ElementSpec& element, HWND parent) {
 
 }  // namespace
 
-std::size_t elementPosition(const ElementSpec& element) {
-    return static_cast<std::size_t>(&element - windowElements().data());
-}
-
 int elementId(const ElementSpec& element) { return FIRST_ELEMENT_ID + static_cast<int>(elementPosition(element)); }
 
 const ElementSpec* elementOfId(int id) {

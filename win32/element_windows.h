@@ -16,8 +16,6 @@ inline constexpr int FIRST_ELEMENT_ID = 1000;
 
 // `element` is one of windowElements(), not a copy.
 int elementId(const ElementSpec& element);
-// Its position in windowElements().
-std::size_t elementPosition(const ElementSpec& element);
 // The element of a control id, or nullptr for an id that names none.
 const ElementSpec* elementOfId(int id);
 

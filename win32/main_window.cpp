@@ -16,7 +16,6 @@
 #include "focus_order.h"
 #include "number_box.h"
 #include "program_texts.h"
-#include "shown_fields.h"
 #include "system_colour.h"
 #include "text_box_keys.h"
 #include "wide_text.h"
@@ -317,49 +316,32 @@ void MainWindow::onSettingChange(HWND, UINT setting) {
     if (setting == SPI_SETNONCLIENTMETRICS && built_) layOut();
 }
 
-void MainWindow::showOutcome(const Outcome& outcome) {
-    for (const ShownField& shown : SHOWN_FIELDS) {
-        if (outcome.assigned.contains(shown.field)) showField(shown);
-    }
-    for (int beep = 0; beep < outcome.beeps; ++beep) beeper_.beep();
+void MainWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
+    HWND window = elementWindows_[elementPosition(box)];
+    setBoxColour(window, colour);
+    // A screen reader reads the colour a box shows as its description.
+    if (!description.empty()) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void MainWindow::showField(const ShownField& shown) {
-    switch (shown.property) {
-        case ShownProperty::BackColour:
-            for (int index : shownIndices(shown)) showColour(shown, index);
-            break;
-        case ShownProperty::Visible:
-            for (int cell : shownIndices(shown)) {
-                ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], game_.answerVisible(cell) ? SW_SHOWNA : SW_HIDE);
-            }
-            break;
-        case ShownProperty::Text: {
-            HWND shownIn = elementWindows_[elementPosition(*findElement(shown.element))];
-            setText(shownIn, shownText(game_, shown.field));
-            if (shown.element == STATUS_LABEL) announceMessage(shownIn);
-            break;
-        }
-        case ShownProperty::TimerInterval:
-            // Only the clock's own start and stop reach the timer, so no
-            // other event re-arms a running one.
-            if (!timer_->setPeriod(game_.clock().clockPeriod())) {
-                setText(elementWindow(window_, STATUS_LABEL), std::string(TIMER_NOT_STARTED));
-            }
-            break;
-    }
+void MainWindow::showAnswerSquare(int cell, bool visible) {
+    ShowWindow(answerSquares_[static_cast<std::size_t>(cell)], visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void MainWindow::showColour(const ShownField& shown, int index) {
-    const ElementSpec& element = *findElement(shown.element, index);
-    HWND box = elementWindows_[elementPosition(element)];
-    const ColourValue colour = shownColour(game_, shown.field, index);
-    setBoxColour(box, colour);
-    // Screen readers read the colour a cell or the swatch shows as its description.
-    if (element.name == BOARD_CELL || element.name == PALETTE_BOX) {
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
-    }
+void MainWindow::showBoxText(const ElementSpec& textBox, const std::string& text) {
+    setText(elementWindows_[elementPosition(textBox)], text);
 }
+
+void MainWindow::showStatus(const std::string& message) {
+    HWND label = elementWindows_[elementPosition(*findElement(STATUS_LABEL))];
+    setText(label, message);
+    announceMessage(label);
+}
+
+void MainWindow::setClockPeriod(int periodMs) {
+    if (!timer_->setPeriod(periodMs)) setText(elementWindow(window_, STATUS_LABEL), std::string(TIMER_NOT_STARTED));
+}
+
+void MainWindow::beep() { beeper_.beep(); }
 
 double MainWindow::numberBoxValue() const {
     return numberFromBoxText(windowText(numberBox_)).value_or(std::numeric_limits<double>::quiet_NaN());

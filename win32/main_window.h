@@ -14,8 +14,8 @@
 #include "focus_chain.h"
 #include "fonts.h"
 #include "outcome.h"
+#include "outcome_view.h"
 #include "puzzle_game.h"
-#include "shown_fields.h"
 
 namespace kuorina {
 
@@ -27,7 +27,7 @@ struct WindowStart {
     ClockTimer::StartFunction startTimer = &SetTimer;
 };
 
-class MainWindow {
+class MainWindow : private OutcomeView {
 public:
     // Creates the window with every element at its design values and runs
     // the window's load, so the clock is stopped before the window first
@@ -82,9 +82,13 @@ private:
 
     // Writes every field the operation assigned into the element that shows
     // it, hands a new clock period to the timer and sounds the beeps.
-    void showOutcome(const Outcome& outcome);
-    void showField(const ShownField& shown);
-    void showColour(const ShownField& shown, int index);
+    void showOutcome(const Outcome& outcome) { kuorina::showOutcome(game_, outcome, *this); }
+    void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
+    void showAnswerSquare(int cell, bool visible) override;
+    void showBoxText(const ElementSpec& textBox, const std::string& text) override;
+    void showStatus(const std::string& message) override;
+    void setClockPeriod(int periodMs) override;
+    void beep() override;
 
     // The number box's text read afresh; a text that is no number names no puzzle.
     double numberBoxValue() const;

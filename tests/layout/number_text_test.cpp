@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(PlainDecimals, NumberBoxReading,
                                          ReadCase{"1e300", 1e300}, ReadCase{"-0", 0}),
                          nameOf<ReadCase>);
 
+// Right at the ends of a double's range: what rounds to the smallest or the
+// largest double is a number, and a zero with any exponent is still zero.
+INSTANTIATE_TEST_SUITE_P(EdgesOfTheRange, NumberBoxReading,
+                         testing::Values(ReadCase{"2.48e-324", std::numeric_limits<double>::denorm_min()},
+                                         ReadCase{"1e-320", 1e-320},
+                                         ReadCase{"1.7976931348623158e308", std::numeric_limits<double>::max()},
+                                         ReadCase{"0e999", 0}, ReadCase{"-0.0e-99999", 0}),
+                         nameOf<ReadCase>);
+
 INSTANTIATE_TEST_SUITE_P(BlanksAround, NumberBoxReading,
                          testing::Values(ReadCase{" 12 ", 12}, ReadCase{"\t3\n", 3}, ReadCase{"\v\f\r 8", 8}),
                          nameOf<ReadCase>);
@@ -84,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\u0661\u0662",
                     // Beyond the range of a double either way.
                     "1e999", "-1e999", "1e-999", "1e99999999999999999999",
+                    // Just past the ends: nearer zero than the smallest double, or
+                    // nearer infinity than the largest.
+                    "2.47e-324", "-2.47e-324", "1.7976931348623159e308",
                     // One minus sign is a sign; two are none.
                     "\u2212\u2212" "3", "\u2212" "-3", "3\u2212"),
     nameOf<const char*>);
@@ -128,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{999999999999999, "999999999999999"}, WriteCase{1e15, "1000000000000000"},
                     WriteCase{2e15 - 1, "1999999999999999"}, WriteCase{1e20, "100000000000000000000"},
                     WriteCase{1.0000001 - 1, "0.00000010000000005838672"},
-                    WriteCase{9007199254740993.0, "9007199254740992"}),
+                    WriteCase{9007199254740993.0, "9007199254740992"},
+                    // 2^-25 lies halfway between two 17-digit texts: the even one.
+                    WriteCase{0x1p-25, "0.000000029802322387695312"}),
     // By the text, but for the zero that is written as the other one.
     [](const testing::TestParamInfo<WriteCase>& info) {
         const bool minusZero = info.param.value == 0 && std::signbit(info.param.value);

@@ -27,8 +27,11 @@ inline constexpr std::array<TypedNumber, 11> TYPED_NUMBERS{{
     {"９９．５", 99.5},
 }};
 
-inline constexpr std::array<const char*, 5> TYPED_NO_NUMBERS{{
+inline constexpr std::array<const char*, 7> TYPED_NO_NUMBERS{{
     "１，２３４",
+    // Beyond the range of a double, either way.
+    "１ｅ４００",
+    "１ｅ－４００",
     // The prolonged sound mark, typed in kana mode: a letter, not a minus.
     "ー３",
     "ｰ3",

@@ -270,7 +270,12 @@ class Player:
 def play(player):
     # Before any puzzle: the names a player meets, and an empty status.
     check_equal(player.status.name, "", "the status at the start")
-    check_equal(player.cell(0).getChildAtIndex(0).name, "1行1列のマスの解答", "cell 0's answer square")
+    # An answer square is the window's child, not its cell's, which a screen
+    # reader would read by the square's name.
+    square = player.element("image", "1行2列のマスの解答")
+    check_equal((square.parent.getRoleName(), square.parent.name), ("frame", CAPTION), "an answer square's parent")
+    check_equal(player.cell(1).childCount, 0, "a cell's children")
+    check_equal(square.description, "", "a legend square's description")
     check_equal(player.swatch().description, "未選択", "the swatch at the start")
     check_equal(player.window.getRoleName(), "frame", "the window's role")
     check_equal(player.element("separator", "中央の＋の枠").name, "中央の＋の枠", "a bar of the central plus")
@@ -284,8 +289,7 @@ def play(player):
     player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press")
     check_equal(player.cell(1).description, "青", "puzzle 1's given at cell 1")
     check_equal(player.cell(0).description, "空き", "an empty cell")
-    # A hidden answer square is no child of its cell, which would be read by it.
-    check_equal(player.cell(0).childCount, 0, "cell 0's children with its answer square hidden")
+    check_equal(square.description, "青", "puzzle 1's answer at cell 1, hidden")
     givens = player.board_heard()
     solution = solve(list(givens))
     if solution is None:

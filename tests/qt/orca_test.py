@@ -2,11 +2,12 @@
 """The game with a real screen reader: Debian's Orca, beside the window.
 
 Runs Orca with its debug log on the X server and buses of atspi_test.py's
-Desktop, plays a set-puzzle press, a tenth miss and a success, and finds
-each status message among the utterances Orca sent to speech (its
-"SPEECH OUTPUT" lines); then moves the focus onto a cell with Tab and finds
-the cell's own name and colour, and with the answers shown, the answer
-square's.
+Desktop and finds what it says among the utterances it sent to speech (its
+"SPEECH OUTPUT" lines): the new game's message after a real click on
+問題セット from the start, which moves the focus as the whole board
+changes, and again after a second click; the tenth miss's message; a colour
+placed on the focused cell; the success message; and with the answers
+shown, an answer square and its cell each by its own name and colour.
 
 Orca refuses to start while another Orca of the same user runs, so the test
 runs as a user of its own, made when missing; as anyone else but root or
@@ -193,15 +194,30 @@ def focus():
                    check=True, stdout=subprocess.DEVNULL)
 
 
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
 def play(player, reader):
-    # Orca reads the window when it takes the focus: Orca is listening.
+    # Orca reads the window when it takes the focus: Orca is listening. Cell
+    # 0 holds the focus, its legend square shown, and is read by its own name.
     focus()
     reader.hear(player, lambda said: atspi_test.CAPTION in said, "the window's caption")
+    said = reader.hear(player, lambda said: said.startswith("1行1列のマス"), "cell 0's name")
+    check_equal(said.startswith("1行1列のマスの解答"), False, f"cell 0 heard by its answer square ({said!r})")
 
+    # 問題セット clicked from the start: the focus moves to the button as all
+    # 25 answer squares hide and all 25 cells change, and the message is
+    # heard; clicked again, it is heard again.
     reader.settle(player)
-    player.press("問題セット")
-    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message")
+    set_puzzle = player.element("push button", "問題セット")
+    player.click(set_puzzle)
+    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message after a click from the start")
+    reader.settle(player)
+    player.click(set_puzzle)
+    reader.hear(player, lambda said: NEW_GAME in said, "the same message again")
 
+    # Ten misses clicked on one cell, which then holds the focus.
     givens = player.board_heard()
     solution = atspi_test.solve(list(givens))
     target = next(i for i in range(25) if givens[i] == 0)
@@ -213,41 +229,44 @@ def play(player, reader):
         player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
     reader.hear(player, lambda said: TOO_MANY_MISSES in said, "the tenth miss's message")
 
-    # Solved as a screen reader's user plays, through the boxes' click,
-    # which leaves the focus where it is: clicked with the mouse, each box
-    # would take the focus, and Orca, speaking each, would fall behind and
-    # drop what a flood of events brings.
+    # Solved mostly as a screen reader's user plays, through the boxes'
+    # click, which leaves the focus where it is: clicked with the mouse, each
+    # box would take the focus, and Orca would read each. Cell 0, focused,
+    # is clicked where it is: Orca hears its new colour from the change
+    # alone. The last cell is clicked too, and the success is heard.
     reader.settle(player)
     player.press("問題セット")
-    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message again")
+    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message a third time")
     empty = [i for i in range(25) if givens[i] == 0]
     for index in empty:
         player.choose(solution[index], through_action=True)
-        if index == empty[-1]:
+        colour = atspi_test.COLOUR_NAMES[solution[index] - 1]
+        if index in (target, empty[-1]):
             reader.settle(player)
-        player.click_through_action(player.cell(index))
-        player.wait_for(lambda: player.cell(index).description == atspi_test.COLOUR_NAMES[solution[index] - 1],
-                        f"cell {index} to take its colour")
+            player.click(player.cell(index))
+        else:
+            player.click_through_action(player.cell(index))
+        player.wait_for(lambda: player.cell(index).description == colour, f"cell {index} to take its colour")
+        if index == target:
+            reader.hear(player, lambda said: said.startswith(colour), f"the focused cell's new colour {colour!r}")
     reader.hear(player, lambda said: SOLVED_PREFIX in said, "the success message")
 
-    # The cell the last miss was clicked on holds the focus; Tab takes it to
-    # the next cell, whose answer square is hidden.
-    following = target + 1
-    reader.settle(player)
-    subprocess.run(["xdotool", "key", "Tab"], check=True)
-    name = f"{following // 5 + 1}行{following % 5 + 1}列のマス"
-    said = reader.hear(player, lambda said: name in said, f"the cell's name {name!r}")
-    check_equal(said.startswith(name + "の解答"), False, f"the cell heard by its answer square ({said!r})")
-    colour = atspi_test.COLOUR_NAMES[solution[following] - 1]
-    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
-
-    # Shown, the answer square that Tab reaches next is read by its own name
-    # and colour.
+    # With the answers shown, the focused cell's answer square, next in the
+    # Tab order, is read by its own name and colour, and the cell, back with
+    # Shift+Tab, by its own.
+    last = empty[-1]
+    colour = atspi_test.COLOUR_NAMES[solution[last] - 1]
+    name = f"{last // 5 + 1}行{last % 5 + 1}列のマス"
     player.press("解答を見る")
     reader.settle(player)
-    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    key("Tab")
     reader.hear(player, lambda said: said.startswith(name + "の解答"), "the answer square's name")
     reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
+    reader.settle(player)
+    key("shift+Tab")
+    said = reader.hear(player, lambda said: said.startswith(name), f"the cell's name {name!r}")
+    check_equal(said.startswith(name + "の解答"), False, f"the cell heard by its answer square ({said!r})")
+    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
 
 
 def run_as_test_user(game):

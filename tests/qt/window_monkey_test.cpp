@@ -2,16 +2,23 @@
 // releases and clicks anywhere, keys and typed text in the three boxes, and
 // timer ticks. After every event the game's rules hold (the shared checker's),
 // the timer runs exactly while the clock does, and every board cell, answer
-// square and the swatch show exactly what the game holds.
+// square and the swatch show exactly what the game holds. Each event also did
+// what it should, against the puzzles as written down: a press of 問題セット
+// with a puzzle's number sets that puzzle up, with another number leaves the
+// board; a click on an empty cell with a colour chosen paints it with its
+// answer or counts a miss.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -32,9 +39,13 @@
 #include "window_layout.h"
 #include "monkey_settings.h"
 #include "window_test_support.h"
+#include "written_puzzles.h"
 
 using namespace kuorina;
 using kuorina::testing::CountingBeeper;
+using kuorina::testing::WRITTEN_EMPTY_RGB;
+using kuorina::testing::WRITTEN_PALETTE_RGB;
+using kuorina::testing::WRITTEN_PUZZLES;
 
 namespace {
 
@@ -78,6 +89,24 @@ constexpr Qt::Key EDIT_KEYS[] = {
     Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Space, Qt::Key_A,    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Insert,
 };
 
+const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
+const QString TOO_MANY_MISSES = QStringLiteral("お手つきを１０回したのでやり直しです。");
+
+QRgb writtenColour(int number) { return 0xFF000000u | WRITTEN_PALETTE_RGB[static_cast<std::size_t>(number - 1)]; }
+constexpr QRgb WRITTEN_EMPTY = 0xFF000000u | WRITTEN_EMPTY_RGB;
+
+// What a number box's text names, read here without the game's own
+// conversion: a puzzle's number written plainly ("1" to "10"), or a plain
+// whole number that names none ("0", "11", ...), or something only the
+// game's conversion can tell (0 then).
+constexpr int NAMES_NO_PUZZLE = -1;
+int plainlyNamedPuzzle(const QString& text) {
+    static const QRegularExpression plainNumber(QStringLiteral("^(0|[1-9][0-9]{0,5})$"));
+    if (!plainNumber.match(text).hasMatch()) return 0;
+    const int number = text.toInt();
+    return number >= 1 && number <= 10 ? number : NAMES_NO_PUZZLE;
+}
+
 constexpr Qt::Key FOCUS_KEYS[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
                                   Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
 
@@ -105,6 +134,20 @@ class WindowMonkeyTest : public QObject {
     // Set by the set-puzzle button's click, which the window handles first.
     bool setUpThisEvent_ = false;
     double setUpNumber_ = 0;
+    QString setUpText_;
+    // The written puzzle on the board, 1 to 10, or 0 while the monkey cannot
+    // tell (the legend, or a number only the game's conversion reads).
+    int puzzle_ = 0;
+    // The board cell that this event's primary click went to, if any.
+    std::optional<int> clickedCell_;
+    // What the window showed before the event: cells, then answer squares.
+    std::array<QRgb, 2 * CELL_COUNT> colourBefore_{};
+    std::array<bool, CELL_COUNT> squareShownBefore_{};
+    QRgb swatchBefore_ = 0;
+    QString statusBefore_;
+    int missesBefore_ = 0;
+    // How often each effect was checked: a run that never met one checked nothing of it.
+    int setUpsChecked_ = 0, placementsChecked_ = 0, missesChecked_ = 0;
     std::optional<invariants::GameWatcher> watcher_;
 
     template <typename Widget = QWidget>
@@ -149,6 +192,14 @@ class WindowMonkeyTest : public QObject {
 
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
         note(QStringLiteral("click %1 at %2").arg(buttonName(button), where(point)));
+        // With no other button held and no menu open (whose click it would
+        // be), the press and the release both go to the element in front.
+        if (button == Qt::LeftButton && held_ == Qt::NoButton && QApplication::activePopupWidget() == nullptr) {
+            QWidget* front = window_->childAt(point);
+            for (int cell = 0; cell < CELL_COUNT; ++cell) {
+                if (front == cells_[static_cast<std::size_t>(cell)]) clickedCell_ = cell;
+            }
+        }
         QTest::mouseClick(handle_, button, anyModifiers(), point);
     }
 
@@ -286,6 +337,76 @@ class WindowMonkeyTest : public QObject {
         }
     }
 
+    static QRgb shown(const QWidget* widget) { return widget->palette().color(QPalette::Window).rgba(); }
+
+    void rememberWhatIsShown() {
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            colourBefore_[i] = shown(cells_[i]);
+            colourBefore_[CELL_COUNT + i] = shown(squares_[i]);
+            squareShownBefore_[i] = squares_[i]->isVisibleTo(window_.get());
+        }
+        swatchBefore_ = shown(paletteBoxes_[5]);
+        statusBefore_ = status_->text();
+        missesBefore_ = window_->game().missCount();
+    }
+
+    // A press of 問題セット: a fresh count and the new game's message, and
+    // the written puzzle the text names set up, or the board left as it was.
+    QString setUpProblem() {
+        if (status_->text() != NEW_GAME) return QStringLiteral("after 問題セット, Label3 shows \"%1\"").arg(status_->text());
+        if (textBoxes_[1]->text() != QStringLiteral("0")) return QStringLiteral("after 問題セット, Text2 shows \"%1\"").arg(textBoxes_[1]->text());
+        const int named = plainlyNamedPuzzle(setUpText_);
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            QRgb cellColour = colourBefore_[i];
+            QRgb squareColour = colourBefore_[CELL_COUNT + i];
+            bool squareShown = squareShownBefore_[i];
+            if (named > 0) {
+                const auto& puzzle = WRITTEN_PUZZLES[static_cast<std::size_t>(named - 1)];
+                cellColour = puzzle.givenAt(cell) == 0 ? WRITTEN_EMPTY : writtenColour(puzzle.givenAt(cell));
+                squareColour = writtenColour(puzzle.solutionAt(cell));
+                squareShown = false;
+            } else if (named == 0) {
+                break;
+            }
+            if (shown(cells_[i]) != cellColour || shown(squares_[i]) != squareColour ||
+                squares_[i]->isVisibleTo(window_.get()) != squareShown) {
+                return QStringLiteral("after 問題セット with \"%1\", cell %2 shows %3 and its square %4 (%5); expected %6 and %7 (%8)")
+                    .arg(setUpText_.left(20)).arg(cell)
+                    .arg(hex(QColor(shown(cells_[i]))), hex(QColor(shown(squares_[i]))),
+                         squares_[i]->isVisibleTo(window_.get()) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                         hex(QColor(cellColour)), hex(QColor(squareColour)),
+                         squareShown ? QStringLiteral("shown") : QStringLiteral("hidden"));
+            }
+        }
+        if (named != NAMES_NO_PUZZLE) puzzle_ = named;
+        setUpsChecked_ += named != 0;
+        return {};
+    }
+
+    // A click on an empty cell of a written puzzle, a colour chosen and the
+    // game not lost: the cell takes the colour if it is the cell's answer,
+    // else the click is a miss.
+    QString cellClickProblem(int cell, int beeps) {
+        const auto i = static_cast<std::size_t>(cell);
+        const bool chosen = std::find(WRITTEN_PALETTE_RGB.begin(), WRITTEN_PALETTE_RGB.end(), swatchBefore_ & 0xFFFFFFu) != WRITTEN_PALETTE_RGB.end();
+        if (puzzle_ == 0 || colourBefore_[i] != WRITTEN_EMPTY || !chosen || statusBefore_ == TOO_MANY_MISSES) return {};
+        const QRgb answer = writtenColour(WRITTEN_PUZZLES[static_cast<std::size_t>(puzzle_ - 1)].solutionAt(cell));
+        const QRgb now = shown(cells_[i]);
+        if (swatchBefore_ == answer) {
+            bool anyEmpty = false;
+            for (const QWidget* other : cells_) anyEmpty |= shown(other) == WRITTEN_EMPTY;
+            ++placementsChecked_;
+            if (now == answer && beeps == (anyEmpty ? 0 : 1)) return {};
+            return QStringLiteral("the right colour on cell %1 shows %2 with %3 beeps").arg(cell).arg(hex(QColor(now))).arg(beeps);
+        }
+        ++missesChecked_;
+        if (now == WRITTEN_EMPTY && beeps == 1 && textBoxes_[1]->text() == QString::number(missesBefore_ + 1)) return {};
+        return QStringLiteral("a wrong colour on cell %1 shows %2 with %3 beeps and Text2 \"%4\" after %5 misses")
+            .arg(cell).arg(hex(QColor(now))).arg(beeps).arg(textBoxes_[1]->text()).arg(missesBefore_);
+    }
+
     // What is wrong after the event, or an empty text: first the game's
     // rules, then what only a window can get wrong.
     QString problem(int beeps) {
@@ -323,6 +444,9 @@ class WindowMonkeyTest : public QObject {
         }
         if (QString wrong = shows(paletteBoxes_[5], game.swatchColour()); !wrong.isEmpty()) return wrong;
         if (status_->text() != QString::fromStdString(game.statusText())) return QStringLiteral("Label3 shows \"%1\"").arg(status_->text());
+
+        if (setUpThisEvent_) return setUpProblem();
+        if (clickedCell_) return cellClickProblem(*clickedCell_, beeps);
         return {};
     }
 
@@ -356,7 +480,8 @@ private slots:
 
         connect(setPuzzleButton_, &QPushButton::clicked, this, [this] {
             setUpThisEvent_ = true;
-            setUpNumber_ = numberFromBoxText(textBoxes_[0]->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+            setUpText_ = textBoxes_[0]->text();
+            setUpNumber_ = numberFromBoxText(setUpText_).value_or(std::numeric_limits<double>::quiet_NaN());
         });
         watcher_.emplace(window_->game(), designOfGame());
         if (const std::optional<std::string> broken = invariants::brokenInvariant(window_->game())) {
@@ -367,6 +492,8 @@ private slots:
         for (int event = 0; event < events; ++event) {
             const int beepsBefore = beeper_.count;
             setUpThisEvent_ = false;
+            clickedCell_.reset();
+            rememberWhatIsShown();
             const std::string statusBefore = window_->game().statusText();
             sendOneEvent();
             // Paint now and then, so drawing runs under the sanitizers too.
@@ -384,11 +511,15 @@ private slots:
                                      .arg(seed, 0, 16).arg(event).arg(wrong, history)));
             }
         }
-        qInfo("%d puzzles set up, %d won, %d lost, %d beeps", setUps, wins, losses, beeper_.count);
+        qInfo("%d puzzles set up, %d won, %d lost, %d beeps; effects checked: %d set-ups, %d placements, %d misses", setUps,
+              wins, losses, beeper_.count, setUpsChecked_, placementsChecked_, missesChecked_);
         // A run that never set up, won or lost a puzzle would check little.
         QVERIFY(setUps > 0);
         QVERIFY(wins > 0);
         QVERIFY(losses > 0);
+        QVERIFY(setUpsChecked_ > 0);
+        QVERIFY(placementsChecked_ > 0);
+        QVERIFY(missesChecked_ > 0);
     }
 };
 

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(status(), QString());
         QCOMPARE(statusName(), QString());
-        QCOMPARE(named(QStringLiteral("Picture2_9"))->accessibleDescription(), QStringLiteral("未選択"));
+        QCOMPARE(spokenDescription(QStringLiteral("Picture2_9")), QStringLiteral("未選択"));
         QVERIFY(answerSquare(1)->isVisibleTo(window_.get()));
         QCOMPARE(cellColour(0), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(cellColour(12), QColor(0xFF, 0x80, 0xFF));
@@ -374,26 +374,42 @@ private slots:
         QCOMPARE(describedElements(), QStringList{QStringLiteral("Picture1_3")});
     }
 
-    void aHiddenAnswerSquareIsNoChildOfItsCell() {
+    void anAnswerSquareIsTheWindowsChildAndTellsOfItsColourWhileShown() {
+        QAccessibleInterface* window = accessibleOf(QStringLiteral("Form1"));
         QAccessibleInterface* cell = accessibleOf(QStringLiteral("Picture1_6"));
         QAccessibleInterface* square = accessibleOf(QStringLiteral("Picture3_6"));
-        QCOMPARE(cell->childCount(), 1);  // the legend, shown at the start
-        QCOMPARE(cell->child(0), square);
-        QCOMPARE(cell->indexOfChild(square), 0);
-        QCOMPARE(square->text(QAccessible::Description), QString());  // the legend's colours have no name
-
-        setPuzzle(QStringLiteral("1"));  // hides the answers
+        // Not its cell's child, which a screen reader would read by it, shown or not.
         QCOMPARE(cell->childCount(), 0);
         QCOMPARE(cell->child(0), nullptr);
         QCOMPARE(cell->indexOfChild(square), -1);
+        QCOMPARE(square->parent(), window);
+        const int place = window->indexOfChild(square);
+        QVERIFY(place >= 0);
+        QCOMPARE(window->child(place), square);
+        QCOMPARE(square->text(QAccessible::Description), QString());  // the legend's colours have no name
 
+        // Coloured as they hide, the squares tell nothing: only the cells do.
+        setPuzzle(QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        QVERIFY2(!describedElements().join(u' ').contains(QStringLiteral("Picture3_")), qPrintable(describedElements().join(u' ')));
+        QCOMPARE(describedElements().size(), 25);
+
+        // Shown, each tells of its colour, and is read by its own name and colour.
+        describedElements().clear();
         press("Command2");
-        QCOMPARE(cell->childCount(), 1);
-        QCOMPARE(cell->child(0), square);
-        // Shown, it is read by its own name and colour.
-        const int answer = puzzle(1).solution[6];
+        QCoreApplication::processEvents();
+        QCOMPARE(describedElements().size(), 25);
+        QVERIFY(describedElements().contains(QStringLiteral("Picture3_6")));
         QCOMPARE(square->text(QAccessible::Name), QStringLiteral("2行2列のマスの解答"));
-        QCOMPARE(square->text(QAccessible::Description), SPOKEN_COLOURS[answer - 1]);
+        QCOMPARE(square->text(QAccessible::Description), QStringLiteral("緑"));  // puzzle 1's answer at cell 6
+        QCOMPARE(cell->childCount(), 0);
+
+        // Hidden and shown again with nothing new, they tell nothing.
+        describedElements().clear();
+        press("Command2");
+        press("Command2");
+        QCoreApplication::processEvents();
+        QCOMPARE(describedElements(), QStringList());
     }
 
     void assistiveTechnologyClicksTheBoxesAsTheMouseDoes() {

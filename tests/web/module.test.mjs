@@ -142,7 +142,7 @@ test("the second press of a double click is neither a press nor a click; a cance
     const press = (at) => {
         exports.kuorina_pointer_down(given, 0, x, y, at, 0);
         exports.kuorina_pointer_up(0, x, y, 0);
-        exports.kuorina_click(given);
+        exports.kuorina_click(given, 1);
     };
     press(10_000);
     press(10_200); // the double click's second press
@@ -152,7 +152,7 @@ test("the second press of a double click is neither a press nor a click; a cance
     // A touch's quick second tap is a click of its own.
     exports.kuorina_pointer_down(given, 0, x, y, 10_400, 2);
     exports.kuorina_pointer_up(0, x, y, 0);
-    exports.kuorina_click(given);
+    exports.kuorina_click(given, 1);
     assert.equal(game.state().missCount, 3);
     // Cancelled by the browser: no click, and the next click event is a button's own.
     exports.kuorina_pointer_down(given, 0, x, y, 20_000, 2);

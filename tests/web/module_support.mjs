@@ -131,17 +131,20 @@ export async function loadModule() {
             const pointer = exports.kuorina_test_step_number(length, up ? 1 : 0);
             return JSON.parse(text(pointer, exports.kuorina_test_json_length()));
         },
-        // A press and release of the primary button in the middle of a box.
+        // A press and release of a mouse button in the middle of a box,
+        // with the click event the browser sends after the primary's
+        // release (a count of one; on what holds both ends).
         clickBox(id, { button = 0, releaseAt } = {}) {
             const [x, y] = centre(id);
             exports.kuorina_pointer_down(id, button, x, y, page.time, 0);
             const [ux, uy] = releaseAt ?? [x, y];
             exports.kuorina_pointer_up(button, ux, uy, 0);
-            exports.kuorina_click(button === 0 && !releaseAt ? id : -1);
+            if (button === 0) exports.kuorina_click(releaseAt ? -1 : id, 1);
             page.time += 600; // no double click
         },
+        // A click that no pointer made: the keyboard's or a screen reader's.
         clickButton(name) {
-            exports.kuorina_click(byName(name));
+            exports.kuorina_click(byName(name), 0);
         },
         typeNumber(value) {
             nodes[byName("Text1")].value = value;
