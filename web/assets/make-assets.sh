@@ -58,6 +58,8 @@ sed "s/@FACE_COLOUR@/$face_colour/g" "$here/manifest.webmanifest.in" >"$site/man
 sed -i "s/@FACE_COLOUR@/$face_colour/g" "$site/index.html"
 
 # Last, once every other file is in place: the worker's list and version.
-# The denser covers go only to the screens that ask for them.
+# The denser covers go only to the screens that ask for them, and the home
+# screen's icons to the home screen, which keeps its own copy.
 "$python" "$here/write_worker.py" "$here/service-worker.js" "$site" \
-    --on-demand cover-2x.png=cover.png --on-demand cover-3x.png=cover.png
+    --on-demand cover-2x.png=cover.png --on-demand cover-3x.png=cover.png \
+    --on-demand apple-touch-icon.png --on-demand icon-maskable-512.png

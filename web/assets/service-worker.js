@@ -1,13 +1,15 @@
 // Keeps one version of the site's files for offline play: the whole list is
 // fetched on install, served from the cache first, and the caches of older
-// versions are dropped once this one takes over. The pictures for denser
-// screens are fetched only by a screen that asks for one, and kept once
-// fetched; without the network one not yet kept is answered with the plain
-// picture, which the page shows at the same size. make-assets.sh writes the
-// version (a hash of the files) and the lists in, so each build is a new worker.
+// versions are dropped once this one takes over. Files that only some
+// screens or the home screen ask for (the pictures for denser screens, the
+// home screen's icons) are fetched when asked for, and kept once fetched;
+// without the network a denser picture not yet kept is answered with the
+// plain one, which the page shows at the same size. make-assets.sh writes
+// the version (a hash of the files) and the lists in, so each build is a
+// new worker.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
-const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline
+const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline, or null
 const CACHE_PREFIX = "kuorina-";
 const CACHE = CACHE_PREFIX + VERSION;
 
@@ -50,7 +52,9 @@ async function answer(request) {
         if (response.ok) await cache.put(url.href, response.clone());
         return response;
     } catch (error) {
-        return (await cache.match(standIn)) ?? Promise.reject(error);
+        const answer = standIn === null ? undefined : await cache.match(standIn);
+        if (answer === undefined) throw error;
+        return answer;
     }
 }
 

@@ -2,11 +2,11 @@
 """Writes the site's service worker from its source: the list of every file
 in the site folder, and a version made from their contents, so that any
 change to any file makes a new worker and a new cache. A file given with
---on-demand FILE=STAND_IN is left off the list the worker takes on install:
-it is fetched only when a page asks for it, and STAND_IN answers for it
-offline.
+--on-demand FILE[=STAND_IN] is left off the list the worker takes on
+install: it is fetched only when something asks for it, and STAND_IN, where
+given, answers for it offline.
 
-Usage: write_worker.py WORKER_SOURCE SITE_DIR [--on-demand FILE=STAND_IN]...
+Usage: write_worker.py WORKER_SOURCE SITE_DIR [--on-demand FILE[=STAND_IN]]...
 """
 import argparse
 import hashlib
@@ -32,13 +32,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("source")
     parser.add_argument("site")
-    parser.add_argument("--on-demand", action="append", default=[], metavar="FILE=STAND_IN")
+    parser.add_argument("--on-demand", action="append", default=[], metavar="FILE[=STAND_IN]")
     arguments = parser.parse_args()
     source, site = arguments.source, arguments.site
     files = site_files(site)
-    on_demand = dict(pair.split("=", 1) for pair in arguments.on_demand)
+    on_demand = dict((pair.split("=", 1) + [None])[:2] for pair in arguments.on_demand)
     for file, stand_in in on_demand.items():
-        if file not in files or stand_in not in files:
+        if file not in files or stand_in not in files + [None]:
             sys.exit(f"write_worker: {file} or {stand_in} is not in {site}")
     digest = hashlib.sha256()
     for path in files:
