@@ -5,73 +5,31 @@
 // the click). Prints tables; never fails on a figure.
 //
 // Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS
-import { createServer } from "node:http";
-import { createHash } from "node:crypto";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
-import { gzipSync } from "node:zlib";
+import { join } from "node:path";
 import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
-import { CHROMIUM_OPTIONS, TYPES } from "../tests/web/page_support.mjs";
+import { CHROMIUM_OPTIONS } from "../tests/web/page_support.mjs";
 import { writeFloorPage } from "./web_floor/floor_page.mjs";
+import { serve } from "./web_host.mjs";
 
-const [siteDir, floorDir, runsText] = process.argv.slice(2);
+const [siteDir, floorDir, runsText, clicksText] = process.argv.slice(2);
 const RUNS = Number(runsText ?? 10);
+const CLICKS = Number(clicksText ?? 50_000);
 const VIEWPORT = { width: 800, height: 700 };
 // A phone in portrait, played by taps.
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 
-// What a static server gzips; PNG and WOFF2 are compressed already.
-const GZIPPED = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".txt"]);
-
-// A static server as a web host would be: gzip where it helps, validators,
-// and "not modified" for a file the browser holds. Counts the bytes of each
-// body it sends, by path, into `sent` (swapped by the caller).
-async function serve(folder) {
-    const files = new Map();
-    const server = createServer(async (request, response) => {
-        let path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        if (path.endsWith("/")) path += "index.html";
-        let file = files.get(path);
-        if (!file) {
-            try {
-                const raw = await readFile(normalize(join(folder, path)));
-                const type = extname(path);
-                const gzip = GZIPPED.has(type) ? gzipSync(raw, { level: 9 }) : null;
-                file = { raw, gzip, type, etag: `"${createHash("sha1").update(raw).digest("hex").slice(0, 16)}"` };
-                files.set(path, file);
-            } catch {
-                response.writeHead(404).end();
-                return;
-            }
-        }
-        const headers = { "Content-Type": TYPES[file.type] ?? "application/octet-stream", ETag: file.etag, Vary: "Accept-Encoding" };
-        if (request.headers["if-none-match"] === file.etag) {
-            site.sent.push({ path, bytes: 0, status: 304 });
-            response.writeHead(304, headers).end();
-            return;
-        }
-        const useGzip = file.gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-        const body = useGzip ? file.gzip : file.raw;
-        if (useGzip) headers["Content-Encoding"] = "gzip";
-        site.sent.push({ path, bytes: body.length, raw: file.raw.length, status: 200 });
-        response.writeHead(200, headers).end(body);
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    const site = { url: `http://127.0.0.1:${server.address().port}/`, sent: [], close: () => server.close() };
-    return site;
-}
-
 // Runs in the page before its own scripts: the time of the first animation
-// frame after the one that drew the window with its face loaded (so that
-// frame has been painted), and the times of the first click and of the
-// game's answer to it in the status label, all from navigation start.
+// frame after the one that drew the window with both its faces loaded (so
+// that frame has been painted), and the times of the first click and of
+// the game's answer to it in the status label, all from navigation start.
 function watchPage() {
     const marks = (globalThis.__bench = {});
-    const drawn = () =>
-        document.querySelector(".window") !== null && document.fonts.check('15px "Kuorina Gothic"', "お");
+    const drawn = () => document.querySelector(".window") !== null &&
+        document.fonts.check('15px "Kuorina Gothic"', "お") && document.fonts.check('bold 15px "Kuorina Gothic"', "お");
     const frame = () => {
         if (marks.drawnAt === undefined) {
             if (drawn()) marks.drawnAt = performance.now();
@@ -88,8 +46,18 @@ function watchPage() {
     }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
-async function visit(context, url, withGame, tap = false) {
+// The network of a phone on a slow mobile link, as the field's tools call
+// slow 4G: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up.
+const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// On `network` where given (else loopback); `tap`: a finger's tap for the click.
+async function visit(context, url, withGame, { network, tap = false } = {}) {
     const page = await context.newPage();
+    if (network) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions", network);
+    }
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url, { waitUntil: "commit" });
@@ -104,14 +72,15 @@ async function visit(context, url, withGame, tap = false) {
 }
 
 // One cold visit (a new profile) and one warm one (the same profile again),
-// on a desktop or, with `device`, on a phone by taps.
-async function coldAndWarm(url, withGame, device = { viewport: VIEWPORT }) {
+// on `network` where given (else loopback), on a desktop or, with
+// `device`, on a phone by taps.
+async function coldAndWarm(url, withGame, { network, device = { viewport: VIEWPORT } } = {}) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
     const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, ...device });
     try {
         await context.addInitScript(watchPage);
-        const cold = await visit(context, url, withGame, device.hasTouch);
-        const warm = await visit(context, url, withGame, device.hasTouch);
+        const cold = await visit(context, url, withGame, { network, tap: device.hasTouch });
+        const warm = await visit(context, url, withGame, { network, tap: device.hasTouch });
         return { cold, warm };
     } finally {
         await context.close();
@@ -136,6 +105,90 @@ async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) 
     } finally {
         await context.close();
         await rm(profile, { recursive: true, force: true, maxRetries: 10 });
+    }
+}
+
+// A small seeded generator, so that every run clicks the same places.
+function seeded(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+// The resident memory of the browser's renderer processes, in bytes.
+async function rendererMemory(browser) {
+    const cdp = await browser.newBrowserCDPSession();
+    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+    await cdp.detach();
+    let total = 0;
+    for (const { type, id } of processInfo) {
+        if (type !== "renderer") continue;
+        const status = await readFile(`/proc/${id}/status`, "utf-8").catch(() => "");
+        const rss = /^VmRSS:\s+(\d+) kB/m.exec(status);
+        if (rss) total += Number(rss[1]) * 1024;
+    }
+    return total;
+}
+
+// Clicks before the memory is taken the second time: the first clicks
+// warm the page up once (the engine optimises the module and the script,
+// the audio starts), which is no growth over a game.
+const WARM_UP_CLICKS = 1000;
+
+// The renderer's memory when the page has loaded, after WARM_UP_CLICKS
+// seeded clicks on the window's boxes and its set-puzzle button (which
+// starts a new game, so that misses go on beeping), and after `clicks`
+// more, each a press and a release of the real mouse as fast as the
+// browser takes them, each taken after a garbage collection.
+async function memoryOverClicks(url, clicks, seed = 1) {
+    const browser = await chromium.launch(CHROMIUM_OPTIONS);
+    try {
+        const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: "block" });
+        const page = await context.newPage();
+        await page.goto(url);
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await page.evaluate(() => document.fonts.ready);
+        const targets = await page.evaluate(() => [...document.querySelectorAll(".window .box:not(.picture), .window button")]
+            .filter((node) => node.parentNode.classList.contains("window") && node.getBoundingClientRect().width < 50)
+            .concat([...document.querySelectorAll(".window button")].filter((node) => node.textContent === "問題セット"))
+            .map((node) => {
+                const rect = node.getBoundingClientRect();
+                return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+            }));
+        const cdp = await context.newCDPSession(page);
+        const collect = async () => {
+            await cdp.send("HeapProfiler.collectGarbage");
+            await page.waitForTimeout(1000);
+        };
+        const random = seeded(seed);
+        const clickMany = async (count) => {
+            for (let done = 0; done < count; done += 500) {
+                const batch = [];
+                for (let i = done; i < Math.min(count, done + 500); i++) {
+                    const [x, y] = targets[Math.floor(random() * targets.length)];
+                    for (const type of ["mousePressed", "mouseReleased"]) {
+                        batch.push(cdp.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1,
+                            buttons: type === "mousePressed" ? 1 : 0 }));
+                    }
+                }
+                await Promise.all(batch);
+            }
+            await collect();
+            return rendererMemory(browser);
+        };
+        await collect();
+        const loaded = await rendererMemory(browser);
+        const warm = await clickMany(WARM_UP_CLICKS);
+        const started = performance.now();
+        const end = await clickMany(clicks);
+        return { loaded, warm, end, seconds: (performance.now() - started) / 1000 };
+    } finally {
+        await browser.close();
     }
 }
 
@@ -204,9 +257,23 @@ async function main() {
         }
         for (const which of order) {
             const phone = which === "game" ? "phoneGame" : "phoneFloor";
-            results[phone].push(await coldAndWarm(which === "game" ? game.url : phoneFloor.url, which === "game", PHONE));
+            results[phone].push(await coldAndWarm(which === "game" ? game.url : phoneFloor.url, which === "game",
+                { device: PHONE }));
         }
     }
+
+    // The same on a throttled network.
+    const throttled = { game: [], floor: [] };
+    for (let run = 0; run < RUNS; run++) {
+        const order = run % 2 ? ["floor", "game"] : ["game", "floor"];
+        for (const which of order) {
+            throttled[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game",
+                { network: SLOW_4G }));
+        }
+    }
+
+    // Memory over many clicks, when asked for.
+    const memory = CLICKS > 0 ? { game: await memoryOverClicks(game.url, CLICKS), floor: await memoryOverClicks(floor.url, CLICKS) } : null;
     game.close();
     floor.close();
     phoneFloor.close();
@@ -240,6 +307,30 @@ async function main() {
             const g = figure("phoneGame", visit, mark);
             const f = figure("phoneFloor", visit, mark);
             console.log(`| ${what}, ${visit} | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | |`);
+        }
+    }
+
+    const slow = (which, visit, what) => stats(throttled[which].map((run) => run[visit][what]));
+    console.log(`\nThe same on a throttled network (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), median [min–max] of ${RUNS} runs:\n`);
+    console.log("| | game | floor | ratio |");
+    console.log("|---|---|---|---|");
+    for (const what of ["frame", "click"]) {
+        for (const visit of ["cold", "warm"]) {
+            const g = slow("game", visit, what);
+            const f = slow("floor", visit, what);
+            const label = what === "frame" ? "first frame of the window" : "first click handled";
+            console.log(`| ${label}, ${visit}, throttled | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} |`);
+        }
+    }
+
+    if (memory) {
+        const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
+        console.log(`\nThe renderer's resident memory over ${CLICKS} seeded clicks, after ${WARM_UP_CLICKS} to warm up (each after a garbage collection):\n`);
+        console.log(`| | loaded | after ${WARM_UP_CLICKS} clicks | after ${CLICKS} more | grown over the ${CLICKS} | clicks a second |`);
+        console.log("|---|---|---|---|---|---|");
+        for (const which of ["game", "floor"]) {
+            const { loaded, warm, end, seconds } = memory[which];
+            console.log(`| ${which} | ${mb(loaded)} | ${mb(warm)} | ${mb(end)} | ${mb(end - warm)} | ${(CLICKS / seconds).toFixed(0)} |`);
         }
     }
 }

@@ -18,4 +18,4 @@ bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}"
 [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 export KUORINA_CHROMIUM=${KUORINA_CHROMIUM:-$(command -v chromium)}
-node bench/run-web.mjs build/web/site build/web/floor "${BENCH_RUNS:-10}"
+node bench/run-web.mjs build/web/site build/web/floor "${BENCH_RUNS:-10}" "${BENCH_CLICKS:-50000}"

@@ -5,15 +5,35 @@
 # worker), the tests' module into build/web/test/, and the site's zip,
 # build/web/kuorina-1.00-web.zip. Installs what it needs (as root or
 # through sudo). In CI (CI=true) warnings are errors.
+#
+# With --check it builds nothing: it exits 0 when the site is newer than
+# every input of its build, and 1 (naming the first newer input) when not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Every input of the build, folders whole: the module's sources and CMake
+# files, the tests' checker and tables the tests' module holds, the CMake
+# modules and toolchain files, the version in the top CMakeLists.txt, the
+# page and its assets, the cover picture, the icons, and these scripts.
+WEB_INPUTS=(core layout web tests/invariants tests/layout cmake CMakeLists.txt
+    qt/resources/cover.png packaging/icon scripts/build-web.sh scripts/packages.sh scripts/install-deps.sh)
+site=build/web/site
+# The service worker is written last, once every other file is in place.
+stamp=$site/service-worker.js
+
+if [ "${1:-}" = "--check" ]; then
+    [ -f "$stamp" ] || { echo "build-web: no site built yet"; exit 1; }
+    newer=$(find "${WEB_INPUTS[@]}" -newer "$stamp" -type f -print -quit)
+    [ -z "$newer" ] || { echo "build-web: $newer is newer than the site"; exit 1; }
+    exit 0
+fi
+
 source scripts/packages.sh
 bash scripts/install-deps.sh "${WEB_BUILD_PACKAGES[@]}" "${WEB_ASSET_PACKAGES[@]}"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 module_build=build/web/module
-site=build/web/site
 tests=build/web/test
 
 cmake -S web -B "$module_build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm32-wasi.cmake" \

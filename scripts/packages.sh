@@ -45,9 +45,10 @@ WEB_BUILD_PACKAGES=(cmake make "clang-$WEB_CLANG_VERSION" "lld-$WEB_CLANG_VERSIO
     "libclang-rt-$WEB_CLANG_VERSION-dev-wasm32" zip "${NUMBER_TEXT_PACKAGES[@]}")
 # What web/assets/make-assets.sh needs for the site's font and icons.
 WEB_ASSET_PACKAGES=(python3-fonttools python3-brotli fonts-monapo zip)
-# The web tests: node (its test runner) and Debian's headless chromium that
-# playwright-core drives; npm fetches playwright-core. A nodejs that brings
+# The web tests: node (its test runner), Debian's headless chromium that
+# playwright-core drives, and Firefox ESR, the second engine, that
+# puppeteer-core drives; npm fetches both drivers. A nodejs that brings
 # its own npm (as the machine's image has) conflicts with Debian's npm, so
 # scripts/web-tests.sh installs WEB_NPM_PACKAGES only where npm is missing.
-WEB_TEST_PACKAGES=(nodejs chromium)
+WEB_TEST_PACKAGES=(nodejs chromium firefox-esr)
 WEB_NPM_PACKAGES=(npm)

@@ -1,18 +1,22 @@
 #!/bin/bash
 # Serves the web build of the game at http://127.0.0.1:8080/ (another port
-# with PORT=...), building it first when it is missing or older than its
-# sources. Stop it with Ctrl+C.
+# with PORT=..., any free one with PORT=0), building it first when it is
+# missing or older than any input of its build. Stop it with Ctrl+C.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 site=$root/build/web/site
 port=${PORT:-8080}
 
-# The site is stale when any source is newer than its service worker, which
-# the build writes last.
-stamp=$site/service-worker.js
-if [[ ! -f $stamp ]] || [[ -n $(find "$root/core" "$root/layout" "$root/web" "$root/packaging/icon" \
-    "$root/scripts/build-web.sh" -newer "$stamp" -type f -print -quit 2>/dev/null) ]]; then
+if ! [[ $port =~ ^[0-9]{1,5}$ ]] || ((10#$port > 65535)); then
+    echo "serve-web: PORT must be a port number from 1 to 65535 (or 0 for any free port), not \"$port\"" >&2
+    exit 2
+fi
+port=$((10#$port))
+
+# build-web.sh keeps the one list of what the site is built from.
+if ! check=$(bash "$root/scripts/build-web.sh" --check); then
+    echo "$check"
     echo "Building the web site first (bash scripts/build-web.sh)..."
     bash "$root/scripts/build-web.sh"
 fi
@@ -24,6 +28,8 @@ exec /usr/bin/python3 - "$site" "$port" <<'PYTHON'
 import functools
 import http.server
 import sys
+import urllib.parse
+from http import HTTPStatus
 
 site, port = sys.argv[1], int(sys.argv[2])
 
@@ -40,6 +46,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".txt": "text/plain; charset=utf-8",
     }
 
+    def send_head(self):
+        # No file name holds a NUL, which the file system would refuse with an error.
+        if "\0" in urllib.parse.unquote(urllib.parse.urlsplit(self.path).path):
+            self.send_error(HTTPStatus.BAD_REQUEST, "No file name holds a NUL character")
+            return None
+        return super().send_head()
+
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
@@ -51,7 +64,9 @@ try:
 except OSError as error:
     sys.exit(f"serve-web: cannot serve on 127.0.0.1:{port} ({error.strerror}); "
              f"another server may have it: choose another port with PORT=...")
-print(f"クオリナ: open http://127.0.0.1:{port}/ in a browser (Ctrl+C stops the server)", flush=True)
+# The port the system gave, where PORT=0 asked for any.
+print(f"クオリナ: open http://127.0.0.1:{server.server_address[1]}/ in a browser (Ctrl+C stops the server)",
+      flush=True)
 with server:
     try:
         server.serve_forever()

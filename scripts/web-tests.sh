@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web site (scripts/build-web.sh) and runs its tests: the
 # WebAssembly module under node's test runner, then the page in Debian's
-# headless chromium driven by playwright-core. Installs what it needs (as
+# headless chromium driven by playwright-core and in Firefox ESR driven by
+# puppeteer-core. Installs what it needs (as
 # root or through sudo). In CI (CI=true) warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +16,9 @@ bash scripts/build-web.sh
 echo "== the web module under node"
 node --test tests/web/module.test.mjs
 
-echo "== the web page in headless chromium"
+echo "== the web page in headless chromium, and in Firefox ESR (page_firefox)"
 KUORINA_CHROMIUM=${KUORINA_CHROMIUM:-$(command -v chromium)}
-export KUORINA_CHROMIUM
+KUORINA_FIREFOX=${KUORINA_FIREFOX:-$(readlink -f "$(command -v firefox-esr)")}
+export KUORINA_CHROMIUM KUORINA_FIREFOX
 # One browser a test file; on two cores two files at once.
 node --test --test-concurrency=2 tests/web/page_*.test.mjs tests/web/site_*.test.mjs

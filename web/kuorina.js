@@ -9,6 +9,10 @@
     const BUTTON_BITS = [1, 4, 2, 8, 16]; // PointerEvent.button to its bit in .buttons
     const BEEP_SECONDS = 0.12;
     const BEEP_GAP_SECONDS = 0.06;
+    // Misses faster than the tones wait their turn, but only a few: more
+    // would go on sounding long after the clicks.
+    const BEEPS_WAITING_AT_MOST = 3;
+    const BEEP_TIMES_KEPT = 8;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -18,14 +22,10 @@
     let audio = null;
     let nextBeepAt = 0;
 
-    // What the tests read of the page: the beeps the module asked for, and
-    // whether its timer is armed.
-    const page = {
-        beeps: 0,
-        beepTimes: [], // when each tone starts and stops, in the audio clock's seconds
-        timerArmed: () => timer !== 0,
-    };
-    globalThis.kuorinaPage = page;
+    // What the tests read of the page, only when it runs the tests' module
+    // (see load()): the module's exports, the beeps it asked for, when the
+    // last few tones start and stop, and whether its timer is armed.
+    let testHooks = null;
 
     function bytes() {
         return new Uint8Array(exports.memory.buffer);
@@ -35,12 +35,13 @@
     }
 
     function beep() {
-        page.beeps += 1;
+        if (testHooks) testHooks.beeps += 1;
         try {
             audio ??= new AudioContext();
             if (audio.state === "suspended") audio.resume().catch(() => {});
             // Two beeps of one click are heard as two: each starts after the last.
             const start = Math.max(audio.currentTime, nextBeepAt);
+            if (start - audio.currentTime > BEEPS_WAITING_AT_MOST * (BEEP_SECONDS + BEEP_GAP_SECONDS)) return;
             const oscillator = audio.createOscillator();
             const gain = audio.createGain();
             oscillator.type = "sine";
@@ -48,10 +49,19 @@
             gain.gain.setValueAtTime(0.2, start);
             gain.gain.exponentialRampToValueAtTime(0.001, start + BEEP_SECONDS);
             oscillator.connect(gain).connect(audio.destination);
+            // A tone's nodes let go of each other once it has sounded, or
+            // the browser keeps every tone of the game.
+            oscillator.addEventListener("ended", () => {
+                oscillator.disconnect();
+                gain.disconnect();
+            }, { once: true });
             oscillator.start(start);
             oscillator.stop(start + BEEP_SECONDS);
             nextBeepAt = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
-            page.beepTimes.push([start, start + BEEP_SECONDS]);
+            if (testHooks) {
+                testHooks.beepTimes.push([start, start + BEEP_SECONDS]);
+                if (testHooks.beepTimes.length > BEEP_TIMES_KEPT) testHooks.beepTimes.shift();
+            }
         } catch {
             // No sound on this page: the game goes on in silence.
         }
@@ -205,7 +215,9 @@
         document.addEventListener("keydown", (event) => {
             if (event.isComposing) return; // the input method's own keys, such as the Enter that commits
             const key = encoder.encode(event.key);
-            bytes().set(key, exports.kuorina_scratch(key.length));
+            // The scratch may grow the module's memory: take its view after.
+            const scratch = exports.kuorina_scratch(key.length);
+            bytes().set(key, scratch);
             if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
         });
         document.addEventListener("visibilitychange", () => {
@@ -226,16 +238,20 @@
 
     async function load() {
         const imports = { page: pageCalls, wasi_snapshot_preview1: wasi };
-        const response = fetch("kuorina.wasm");
+        const response = await fetch("kuorina.wasm");
         let result;
         try {
-            result = await WebAssembly.instantiateStreaming(response, imports);
+            result = await WebAssembly.instantiateStreaming(response.clone(), imports);
         } catch {
-            // A server that calls the module something else than application/wasm.
-            result = await WebAssembly.instantiate(await (await fetch("kuorina.wasm")).arrayBuffer(), imports);
+            // A server that calls the module something else than
+            // application/wasm: the same response's bytes, not a second download.
+            result = await WebAssembly.instantiate(await response.arrayBuffer(), imports);
         }
         exports = result.instance.exports;
-        page.exports = exports;
+        if (exports.kuorina_test_json) {
+            testHooks = { exports, beeps: 0, beepTimes: [], timerArmed: () => timer !== 0 };
+            globalThis.kuorinaPage = testHooks;
+        }
         exports._initialize?.();
         document.getElementById("kuorina-message")?.remove();
         exports.kuorina_start(...viewport());

@@ -75,6 +75,9 @@ PixelRect WebWindow::windowRect(int id) const {
 }
 
 void WebWindow::start(const Viewport& viewport) {
+    // A second start would build a second window over the first.
+    if (started_) return;
+    started_ = true;
     viewport_ = viewport;
     choice_ = chooseArrangement(viewport);
     build();

@@ -34,7 +34,8 @@ class WebWindow : private OutcomeView {
 public:
     WebWindow();
 
-    // Builds the page's window in the viewport's arrangement and runs the window's load.
+    // Builds the page's window in the viewport's arrangement and runs the
+    // window's load; once only.
     void start(const Viewport& viewport);
 
     // The page's events. Element ids are indices into windowElements();
@@ -105,6 +106,7 @@ private:
     PuzzleGame game_;
     BoxPointer pointer_;
     int rootId_ = 0;
+    bool started_ = false;
     Viewport viewport_;
     ArrangementChoice choice_;
     // A pointer's primary button came up, and the browser's click event for

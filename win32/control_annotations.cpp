@@ -7,6 +7,8 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "accessible_names.h"
 #include "element_windows.h"
@@ -53,6 +55,25 @@ void ControlAnnotations::give(HWND form) {
     if (label != nullptr &&
         SUCCEEDED(services_->SetHwndProp(label, OBJID_CLIENT, CHILDID_SELF, LIVE_SETTING_PROPERTY, polite))) {
         liveRegion_ = label;
+        nameAfterMessage();
+    }
+}
+
+void ControlAnnotations::announce(HWND label) {
+    if (label == liveRegion_) nameAfterMessage();
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ControlAnnotations::nameAfterMessage() {
+    std::wstring message(static_cast<std::size_t>(GetWindowTextLengthW(liveRegion_)) + 1, L'\0');
+    message.resize(static_cast<std::size_t>(
+        GetWindowTextW(liveRegion_, message.data(), static_cast<int>(message.size()))));
+    MSAAPROPID name = PROPID_ACC_NAME;
+    // No message, no name: the system's own is the label's empty text.
+    if (message.empty()) {
+        services_->ClearHwndProps(liveRegion_, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+    } else {
+        services_->SetHwndPropStr(liveRegion_, OBJID_CLIENT, CHILDID_SELF, name, message.c_str());
     }
 }
 
@@ -64,8 +85,11 @@ void ControlAnnotations::clear() {
     if (services_ != nullptr) {
         MSAAPROPID name = PROPID_ACC_NAME;
         for (HWND window : named_) services_->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &name, 1);
-        MSAAPROPID liveSetting = LIVE_SETTING_PROPERTY;
-        if (liveRegion_ != nullptr) services_->ClearHwndProps(liveRegion_, OBJID_CLIENT, CHILDID_SELF, &liveSetting, 1);
+        MSAAPROPID liveRegionProperties[] = {LIVE_SETTING_PROPERTY, PROPID_ACC_NAME};
+        if (liveRegion_ != nullptr) {
+            services_->ClearHwndProps(liveRegion_, OBJID_CLIENT, CHILDID_SELF, liveRegionProperties,
+                                      static_cast<int>(std::size(liveRegionProperties)));
+        }
         services_->Release();
         services_ = nullptr;
     }
@@ -74,7 +98,5 @@ void ControlAnnotations::clear() {
     if (comStarted_) CoUninitialize();
     comStarted_ = false;
 }
-
-void announceMessage(HWND label) { NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label, OBJID_CLIENT, CHILDID_SELF); }
 
 }  // namespace kuorina

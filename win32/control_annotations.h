@@ -1,5 +1,6 @@
 // The system's controls as the system's accessibility annotates them: the
-// layout's names for the buttons and text boxes, the status label live.
+// layout's names for the buttons and text boxes, the status label live and
+// named after its message.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +13,10 @@ namespace kuorina {
 
 // Where the controls alone cannot say it: the step buttons show arrows,
 // and a text box's text is its value. The status label is a polite live
-// region, so that a screen reader reads out every message the game writes.
-// UI Automation reads these annotations too.
+// region, so that a screen reader reads out every message the game writes,
+// and its name is the message, as the game wrote it, whatever the system
+// would make of the control's text. UI Automation reads these annotations
+// too.
 class ControlAnnotations {
 public:
     ControlAnnotations() = default;
@@ -30,20 +33,24 @@ public:
     // Whether `window` carries an annotation given here.
     bool annotates(HWND window) const;
 
+    // Tells assistive technology that the live region `label` shows a
+    // message just written, the same message written again included; once
+    // annotated, the label is named after it first.
+    void announce(HWND label);
+
     // Takes the annotations off again. At the main window's WM_DESTROY,
     // while the annotated controls still exist.
     void clear();
 
 private:
+    // The live region's name annotation, its text now.
+    void nameAfterMessage();
+
     bool given_ = false;
     bool comStarted_ = false;
     IAccPropServices* services_ = nullptr;
     std::vector<HWND> named_;
     HWND liveRegion_ = nullptr;
 };
-
-// Tells assistive technology that the live region `label` shows a message
-// just written, the same message written again included.
-void announceMessage(HWND label);
 
 }  // namespace kuorina

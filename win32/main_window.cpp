@@ -10,6 +10,7 @@
 
 #include "beeper.h"
 #include "box_window.h"
+#include "button_keys.h"
 #include "coloured_button.h"
 #include "element_accessible.h"
 #include "element_windows.h"
@@ -106,9 +107,10 @@ void MainWindow::show(int showCommand) {
 
 bool MainWindow::preTranslateMessage(const MSG& message) {
     if (isSilencedTextBoxKey(message)) return true;
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-    if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    if (message.message != WM_KEYDOWN || window_ == nullptr) return false;
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
+    if (takeButtonEnter(message)) return true;
+    if (message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
     focusChain_.moveFocus(GetKeyState(VK_SHIFT) < 0);
     // From the first Tab on, the buttons show which of them has the focus.
     SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
@@ -334,11 +336,11 @@ void MainWindow::showBoxText(const ElementSpec& textBox, const std::string& text
 void MainWindow::showStatus(const std::string& message) {
     HWND label = elementWindows_[elementPosition(*findElement(STATUS_LABEL))];
     setText(label, message);
-    announceMessage(label);
+    controlAnnotations_.announce(label);
 }
 
 void MainWindow::setClockPeriod(int periodMs) {
-    if (!timer_->setPeriod(periodMs)) setText(elementWindow(window_, STATUS_LABEL), std::string(TIMER_NOT_STARTED));
+    if (!timer_->setPeriod(periodMs)) showStatus(std::string(TIMER_NOT_STARTED));
 }
 
 void MainWindow::beep() { beeper_.beep(); }

@@ -48,8 +48,9 @@ public:
     void show(int showCommand);
 
     // Handles the keys that belong to the window rather than to the focused
-    // element (Tab and Shift+Tab), and drops Enter and Escape on their way
-    // to a text box; true when it took the message. The message loop offers
+    // element (Tab and Shift+Tab, and Enter on a button, which presses it),
+    // and drops Enter and Escape on their way to a text box; true when it
+    // took the message. The message loop offers
     // every message here before dispatching it.
     bool preTranslateMessage(const MSG& message);
 

@@ -26,6 +26,22 @@ test("the window opens as the layout draws it, with the clock stopped", async ()
     layout.focusOrder.forEach((id, position) => assert.equal(nodes[id].attributes.tabindex, String(position + 1)));
 });
 
+test("a second start builds no second window and leaves the game as it is", async () => {
+    const game = await loadModule();
+    const { page, nodes } = game;
+    const creates = page.creates;
+    game.clickButton("Command1");
+    game.clickBox(game.layout.palette[2]);
+    const before = game.state();
+    const focused = page.focused;
+    game.exports.kuorina_start(1024);
+    assert.equal(page.creates, creates);
+    assert.deepEqual(game.state(), before);
+    assert.equal(page.focused, focused);
+    assert.equal(nodes[game.byName("Text2")].value, "0");
+    assertRulesHeld(game);
+});
+
 test("a whole game to success reports its time and stops the clock", async () => {
     const game = await loadModule();
     game.typeNumber("3");

@@ -14,8 +14,8 @@ const decoder = new TextDecoder();
 export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
-    const page = { nodes, body: { style: {}, attributes: {} }, time: 0, timerAt: null, beeps: 0, focused: -1, title: "",
-        consoleErrors: [] };
+    const page = { nodes, body: { style: {}, attributes: {} }, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1,
+        title: "", consoleErrors: [] };
     const nodeOf = (id) => (id < 0 ? page.body : nodes[id]);
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
@@ -23,6 +23,7 @@ export async function loadModule() {
     const imports = {
         page: {
             create(id, parent, tag) {
+                page.creates += 1;
                 nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0 };
             },
             setStyle(id, name, nameLength, value, valueLength) {

@@ -112,27 +112,27 @@ test("where elements overlap, the front-most of the table takes the pointer", as
     await ui.close();
 });
 
-test("the site's own module builds the same window as the tests' module", async () => {
+test("the site's own module builds the same window as the tests' module", async (t) => {
     const own = await serve({ module: null });
+    t.after(() => own.close());
     const tests = await openPage(shared.browser, shared.site);
     const expected = await shown(tests.page);
     await tests.close();
     const context = await shared.browser.newContext({ viewport: { width: 800, height: 700 }, serviceWorkers: "block" });
+    t.after(() => context.close());
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     await page.goto(own.url);
-    await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
+    await page.locator(".window").waitFor();
     await page.evaluate(() => document.fonts.ready);
-    assert.equal(await page.evaluate(() => typeof globalThis.kuorinaPage.exports.kuorina_test_json), "undefined",
-        "the site's module has no test entry points");
+    assert.equal(await page.evaluate(() => typeof globalThis.kuorinaPage), "undefined",
+        "the site's page shows the tests no hooks");
     assert.deepEqual(await shown(page), expected);
     // And plays: the set-puzzle button writes the new game's message.
     await page.getByRole("button", { name: "問題セット" }).click();
     await page.getByRole("status").getByText(tests.layout.statusNewGame).waitFor();
     assert.equal(await page.getByRole("textbox", { name: "お手つき回数" }).inputValue(), "0");
-    await context.close();
-    await own.close();
     assert.deepEqual(errors, []);
 });

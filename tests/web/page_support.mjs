@@ -30,16 +30,19 @@ export const TYPES = {
 
 // Serves `folder` (the built site) on 127.0.0.1, which counts as a secure
 // origin for service workers; `module`, where given, is the file served as
-// kuorina.wasm. `close()` also ends every open connection, as a server gone
+// kuorina.wasm; `headers` go with every file. `requests` lists the paths
+// asked for. `close()` also ends every open connection, as a server gone
 // from the network would.
-export async function serve({ module = TEST_MODULE, folder = SITE } = {}) {
+export async function serve({ module = TEST_MODULE, folder = SITE, headers = {} } = {}) {
+    const requests = [];
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        requests.push(path);
         const file = path === "/kuorina.wasm" && module ? module
             : normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
         try {
             const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+            response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", ...headers });
             response.end(body);
         } catch {
             response.writeHead(404).end();
@@ -48,6 +51,7 @@ export async function serve({ module = TEST_MODULE, folder = SITE } = {}) {
     await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
+        requests,
         close: () => new Promise((ok) => {
             server.closeAllConnections();
             server.close(ok);

@@ -14,7 +14,7 @@ import { SITE, browserAndSiteForFile, launchProfile, watchedPage } from "./site_
 // The names the page asks for, and those any static server must have.
 const SITE_FILES = [
     "index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png", "cover-2x.png", "cover-3x.png",
-    "kuorina-gothic.woff2", "kuorina-gothic-LICENSE.txt",
+    "kuorina-gothic.woff2", "kuorina-gothic-bold.woff2", "kuorina-gothic-LICENSE.txt",
     "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png",
     "manifest.webmanifest", "service-worker.js",
 ];
@@ -24,6 +24,9 @@ const MAKE_ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets
 // What make-assets.sh adds to the folder the module's build writes.
 const ASSET_FILES = SITE_FILES.filter((file) => !BUILT_FILES.includes(file));
 const FAMILY = "Kuorina Gothic";
+// Each weight's own cut, by its PostScript name: a bold text drawn from the
+// regular cut would be a synthetic bold, whose widths differ between engines.
+const CUTS = { normal: "KuorinaGothic-Regular", bold: "KuorinaGothic-Bold" };
 // The label whose four ideographic spaces the layout leaves room for on one line.
 const MISS_LABEL = "お手つき回数　　　　回";
 
@@ -59,7 +62,7 @@ describe("the site folder", () => {
 });
 
 describe("in the browser", () => {
-    test("every text of the window is drawn in the subset face, and the miss label fits one line", async (t) => {
+    test("every text of the window is drawn in the subset face of its weight, and the miss label fits one line", async (t) => {
         const context = await shared.browser.newContext();
         t.after(() => context.close());
         const { page, assertClean } = await watchedPage(context);
@@ -77,12 +80,19 @@ describe("in the browser", () => {
         const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
         const { nodeIds } = await cdp.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: ".window *" });
         const faces = new Map();
+        const wrongCut = [];
         for (const nodeId of nodeIds) {
             const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
-            for (const font of fonts) faces.set(font.familyName, (faces.get(font.familyName) ?? 0) + font.glyphCount);
+            const { computedStyle } = await cdp.send("CSS.getComputedStyleForNode", { nodeId });
+            const weight = computedStyle.find(({ name }) => name === "font-weight").value === "700" ? "bold" : "normal";
+            for (const font of fonts) {
+                faces.set(font.familyName, (faces.get(font.familyName) ?? 0) + font.glyphCount);
+                if (font.postScriptName !== CUTS[weight]) wrongCut.push(`${weight} text in ${font.postScriptName}`);
+            }
         }
         assert.deepEqual([...faces.keys()], [FAMILY], `glyphs drawn per face: ${JSON.stringify([...faces])}`);
         assert.ok(faces.get(FAMILY) > 300, `only ${faces.get(FAMILY)} glyphs drawn`);
+        assert.deepEqual([...new Set(wrongCut)], []);
 
         const label = page.getByText(MISS_LABEL, { exact: true });
         const lineTops = await label.evaluate((element) => {

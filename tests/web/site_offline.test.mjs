@@ -27,10 +27,13 @@ async function siteCopy(t) {
     return folder;
 }
 
-// Opens the site and waits until its service worker has taken the files.
+// Opens the site and waits until its service worker has taken the files
+// and the page has made its last request: the browser asks for the page's
+// icon only after the load, and a server stopped before that answers it
+// with a refused connection, which the page reports.
 async function firstVisit(context, url) {
     const watched = await watchedPage(context);
-    await watched.page.goto(url);
+    await watched.page.goto(url, { waitUntil: "networkidle" });
     await watched.page.evaluate(async () => {
         const registration = await navigator.serviceWorker.ready;
         return registration.active.state;
@@ -83,7 +86,7 @@ describe("offline", () => {
         // A new build: a page with a mark of its own, and its worker written anew.
         const index = join(folder, "index.html");
         await writeFile(index, (await readFile(index, "utf-8")).replace("<head>", '<head><meta name="build" content="new">'));
-        await promisify(execFile)("/usr/bin/python3", [join(ASSETS, "write_worker.py"), join(ASSETS, "service-worker.js"), folder]);
+        await writeWorker(folder);
         const pageOfBuild = (page) => page.evaluate(async () =>
             /name="build"/.test(await (await fetch("./")).text()) ? "new" : "old");
         const waiting = await old.page.evaluate(async () => {
@@ -109,6 +112,65 @@ describe("offline", () => {
         assert.notDeepEqual(newCaches, oldCaches);
         assert.equal(await setPuzzleAndPaint(next.page), "rgb(0, 255, 255)");
         next.assertClean();
+    });
+});
+
+// Writes the site's worker anew for the files of `folder`, as a build does.
+const writeWorker = (folder) =>
+    promisify(execFile)("/usr/bin/python3", [join(ASSETS, "write_worker.py"), join(ASSETS, "service-worker.js"), folder]);
+
+describe("the worker's caches", () => {
+    test("two builds served from folders of one origin keep each other's files", async (t) => {
+        const parent = await mkdtemp(join(tmpdir(), "kuorina-origin-"));
+        t.after(() => rm(parent, { recursive: true, force: true }));
+        for (const build of ["a", "b"]) await cp(SITE, join(parent, build), { recursive: true });
+        // The second build differs, so its worker has a version of its own.
+        const index = join(parent, "b", "index.html");
+        await writeFile(index, (await readFile(index, "utf-8")).replace("<head>", '<head><meta name="build" content="b">'));
+        await writeWorker(join(parent, "b"));
+        const site = await serveSite(parent);
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        for (const build of ["a", "b"]) (await firstVisit(context, `${site.url}${build}/`)).assertClean();
+        await site.close();
+
+        const { page, assertClean } = await watchedPage(context);
+        await page.goto(`${site.url}a/`);
+        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assertClean();
+    });
+
+    test("an install that fails to take every file leaves no cache behind", async (t) => {
+        const folder = await siteCopy(t);
+        await rm(join(folder, "icon-512.png")); // still on the worker's list
+        const site = await serveSite(folder);
+        t.after(() => site.close());
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const page = await context.newPage();
+        await page.goto(site.url, { waitUntil: "networkidle" });
+        const { state, names } = await page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.register("service-worker.js");
+            const worker = registration.installing ?? registration.waiting ?? registration.active;
+            while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+            return { state: worker.state, names: await caches.keys() };
+        });
+        assert.equal(state, "redundant");
+        assert.deepEqual(names, []);
+    });
+
+    test("it takes every file from the server, never from the HTTP cache, where the host sends max-age", async (t) => {
+        const site = await serveSite(await siteCopy(t), { "Cache-Control": "max-age=86400" });
+        t.after(() => site.close());
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { assertClean } = await firstVisit(context, site.url);
+        // Each file the page loaded is asked for again by the worker's install.
+        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2", "/cover.png"]) {
+            const asked = site.requests.filter((path) => path === file).length;
+            assert.ok(asked >= 2, `${file} asked for ${asked} time(s): ${site.requests}`);
+        }
+        assertClean();
     });
 });
 

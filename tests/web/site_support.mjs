@@ -12,8 +12,8 @@ export { SITE };
 
 // The built site as a player's browser gets it: its own module, not the
 // tests' build.
-export function serveSite(folder = SITE) {
-    return serve({ module: null, folder });
+export function serveSite(folder = SITE, headers = {}) {
+    return serve({ module: null, folder, headers });
 }
 
 // One browser and one server of the built site for a whole test file.

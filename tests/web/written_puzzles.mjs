@@ -1,19 +1,22 @@
 // The ten puzzles and the palette written down for the page's tests, so that
 // what a click should do comes from here and not from the module under test.
-// Each grid is one colour number a cell (1 red … 5 cyan; 0 in the givens
-// marks an empty cell), row by row from the top left.
-export const PUZZLES = [
-    { solution: "5213414253453123142523541", givens: "0200000050003000000000001" },
-    { solution: "5312412453453123124524531", givens: "0000402000000100000004500" },
-    { solution: "4531223451521341452331245", givens: "0000200000021300000000040" },
-    { solution: "2351431452453215214314235", givens: "2000000002053000000004000" },
-    { solution: "4521353142125343142524351", givens: "0000303000005000040000001" },
-    { solution: "3251421453452315314214325", givens: "0000000000052000000014005" },
-    { solution: "1435252143435212143535214", givens: "1030000040000210000000000" },
-    { solution: "5423131542423151542323154", givens: "0400000000003001000000054" },
-    { solution: "1354232415453212415351234", givens: "1000230000003000400000000" },
-    { solution: "4521313452521343452121345", givens: "0000003002001000050000040" },
-];
+// The grids are the ones the C++ window tests hold, read from their header
+// (tests/support/written_puzzles.h) rather than copied a second time: each
+// is one colour number a cell (1 red … 5 cyan; 0 in the givens marks an
+// empty cell), row by row from the top left.
+import { readFileSync } from "node:fs";
+
+const HEADER = new URL("../support/written_puzzles.h", import.meta.url);
+
+// `{{"52134", …}, {"02000", …}}`: a puzzle's solution rows, then its givens'.
+function readPuzzles() {
+    const text = readFileSync(HEADER, "utf-8");
+    const grids = [...text.matchAll(/\{((?:\s*"[0-5]{5}",?){5})\}/g)].map(([, rows]) => rows.match(/[0-5]{5}/g).join(""));
+    if (grids.length !== 20) throw new Error(`${HEADER.pathname}: ${grids.length} grids, not 10 puzzles of 2`);
+    return Array.from({ length: 10 }, (_, i) => ({ solution: grids[2 * i], givens: grids[2 * i + 1] }));
+}
+
+export const PUZZLES = readPuzzles();
 
 // By colour number − 1: the palette's colours as the page's computed style
 // writes them, and their names.

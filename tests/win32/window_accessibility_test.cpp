@@ -2,12 +2,17 @@
 // description and default action read back through the system's
 // accessibility (AccessibleObjectFromWindow), the click a screen reader
 // invokes, the status label's announcements as a WinEvent hook sees them,
-// and the boxes' lack of an input method.
+// the annotations the window gives the system's annotation service, and
+// the boxes' lack of an input method.
 #include <windows.h>
 // After windows.h, which they need.
 #include <imm.h>
+#include <initguid.h>
+// After initguid.h, so that the annotation service's ids are defined here.
 #include <oleacc.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +181,27 @@ TEST_F(WindowAccessibilityTest, EveryElementReportsItsLayoutNameAndRoleWhichever
     found->Release();
 }
 
+TEST_F(WindowAccessibilityTest, TheGridBarsReadAsSeparators) {
+    // Each array of bars, written out: how many, and what they draw.
+    const struct {
+        std::string_view array;
+        int count;
+        const char* name;
+    } BARS[] = {{"Picture5", 2, "盤の外枠"},     {"Picture6", 2, "盤の外枠"},     {"Picture7", 6, "中央の＋の枠"},
+                {"Picture8", 6, "中央の＋の枠"}, {"Picture9", 4, "盤の区切り線"}, {"Picture10", 4, "盤の区切り線"},
+                {"Picture12", 6, "盤の区切り線"}, {"Picture14", 6, "盤の区切り線"}};
+    for (const auto& bars : BARS) {
+        for (int index = 0; index < bars.count; ++index) {
+            SCOPED_TRACE(std::string(bars.array) + " " + std::to_string(index));
+            const Accessible read(element(bars.array, index));
+            ASSERT_TRUE(read.found());
+            EXPECT_EQ(read.role(), ROLE_SYSTEM_SEPARATOR);
+            EXPECT_EQ(read.name(), bars.name);
+            EXPECT_EQ(read.defaultAction(), "");
+        }
+    }
+}
+
 TEST_F(WindowAccessibilityTest, CellsAndTheSwatchDescribeTheColourTheyShow) {
     EXPECT_EQ(Accessible(element(PALETTE_BOX, SWATCH_SLOT)).description(), "未選択");
     // Before any puzzle the cells show the design's colours, which no palette slot has.
@@ -250,6 +276,185 @@ TEST_F(WindowAccessibilityTest, TheStatusLabelAnnouncesEveryMessageItWrites) {
     const std::string solved = std::string(STATUS_SOLVED_PREFIX) + formatElapsed(game().clock().elapsedSeconds()) +
                                std::string(STATUS_SOLVED_SUFFIX);
     EXPECT_EQ(Accessible(status).name(), solved);
+}
+
+// UI Automation's LiveSetting property and its value Polite, as the
+// platform's documentation numbers them.
+constexpr MSAAPROPID LIVE_SETTING{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG POLITE = 1;
+
+// A stand-in for the system's annotation service that keeps what it is
+// given: Wine's keeps nothing, so the window's annotations are read back
+// from here. Only the annotations of a window's own object are kept.
+class RecordingAnnotationService final : public IAccPropServices {
+public:
+    struct Annotation {
+        HWND window;
+        MSAAPROPID property;
+        std::optional<std::wstring> text;
+        std::optional<LONG> number;
+    };
+
+    // As they stand now.
+    std::vector<Annotation> annotations;
+    int foreignObjects = 0;  // annotations asked for another object than the window's client
+
+    const Annotation* find(HWND window, const MSAAPROPID& property) const {
+        const auto found = std::ranges::find_if(
+            annotations, [&](const Annotation& kept) { return kept.window == window && kept.property == property; });
+        return found == annotations.end() ? nullptr : &*found;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        *object = id == IID_IUnknown || id == IID_IAccPropServices ? this : nullptr;
+        return *object == nullptr ? E_NOINTERFACE : S_OK;
+    }
+    // One object for the whole test: its references count nothing.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID property,
+                                          VARIANT value) override {
+        if (value.vt == VT_I4) return keep(window, object, child, {window, property, std::nullopt, value.lVal});
+        if (value.vt == VT_BSTR) return keep(window, object, child, {window, property, value.bstrVal, std::nullopt});
+        return E_INVALIDARG;
+    }
+    HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID property,
+                                             LPCWSTR text) override {
+        return keep(window, object, child, {window, property, std::wstring(text), std::nullopt});
+    }
+    HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD object, DWORD child, const MSAAPROPID* properties,
+                                             int count) override {
+        if (!isClient(object, child)) ++foreignObjects;
+        for (int k = 0; k < count; ++k) {
+            std::erase_if(annotations, [&](const Annotation& kept) {
+                return kept.window == window && kept.property == properties[k];
+            });
+        }
+        return S_OK;
+    }
+
+    // The rest the window does not use.
+    HRESULT STDMETHODCALLTYPE SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                            AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                                AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                                 AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override {
+        return E_NOTIMPL;
+    }
+
+private:
+    static bool isClient(DWORD object, DWORD child) {
+        return static_cast<LONG>(object) == OBJID_CLIENT && static_cast<LONG>(child) == CHILDID_SELF;
+    }
+    HRESULT keep(HWND window, DWORD object, DWORD child, Annotation annotation) {
+        if (!isClient(object, child)) ++foreignObjects;
+        std::erase_if(annotations, [&](const Annotation& kept) {
+            return kept.window == window && kept.property == annotation.property;
+        });
+        annotations.push_back(std::move(annotation));
+        return S_OK;
+    }
+};
+
+// Makes the one stand-in for every request of this process.
+class StandInFactory final : public IClassFactory {
+public:
+    explicit StandInFactory(IAccPropServices& service) : service_(service) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        *object = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
+        return *object == nullptr ? E_NOINTERFACE : S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID id, void** object) override {
+        if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+        return service_.QueryInterface(id, object);
+    }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+private:
+    IAccPropServices& service_;
+};
+
+// Outlives the window, which lets its annotations go as it closes.
+RecordingAnnotationService recorded;
+StandInFactory standInFactory(recorded);
+
+class AnnotationServiceTest : public WindowAccessibilityTest {
+protected:
+    AnnotationServiceTest()
+        : registration_(CoRegisterClassObject(CLSID_AccPropServices, &standInFactory, CLSCTX_INPROC_SERVER,
+                                              REGCLS_MULTIPLEUSE, &cookie_)) {}
+    ~AnnotationServiceTest() override {
+        if (SUCCEEDED(registration_)) CoRevokeClassObject(cookie_);
+    }
+
+    std::optional<std::wstring> annotatedName(HWND window) const {
+        const auto* annotation = recorded.find(window, PROPID_ACC_NAME);
+        return annotation == nullptr ? std::nullopt : annotation->text;
+    }
+
+    DWORD cookie_ = 0;
+    const HRESULT registration_;
+};
+
+TEST_F(AnnotationServiceTest, TheStatusLabelIsAPoliteLiveRegionNamedAfterItsMessage) {
+    ASSERT_EQ(registration_, S_OK);
+    HWND status = element(STATUS_LABEL);
+    setPuzzle(L"1");
+    // Nothing is annotated before assistive technology first asks.
+    EXPECT_TRUE(recorded.annotations.empty());
+    EXPECT_TRUE(Accessible(status).found());
+    const auto* live = recorded.find(status, LIVE_SETTING);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->number, POLITE);
+    EXPECT_EQ(annotatedName(status), L"お手つきは１０回までです。");
+
+    const int cell = emptyCells().front();
+    choose((rightSlot(cell) + 1) % PALETTE_SIZE);
+    for (int miss = 1; miss <= MISS_LIMIT; ++miss) clickCell(cell);
+    EXPECT_EQ(annotatedName(status), L"お手つきを１０回したのでやり直しです。");
+
+    // The buttons and text boxes by the names the player hears.
+    const struct {
+        std::string_view element;
+        const wchar_t* name;
+    } NAMED[] = {{SET_PUZZLE_BUTTON, L"問題セット"},   {ANSWER_BUTTON, L"解答を見る"},
+                 {STEP_UP_BUTTON, L"問題番号を増やす"}, {STEP_DOWN_BUTTON, L"問題番号を減らす"},
+                 {NUMBER_BOX, L"問題番号"},           {MISS_BOX, L"お手つき回数"},
+                 {TIME_BOX, L"時間"}};
+    for (const auto& named : NAMED) EXPECT_EQ(annotatedName(element(named.element)), named.name) << named.element;
+    // The status label and those seven, no other.
+    EXPECT_EQ(recorded.annotations.size(), 9u);
+    EXPECT_EQ(recorded.foreignObjects, 0);
+
+    // Closing takes every annotation off again.
+    SendMessageW(form(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(recorded.annotations.empty());
 }
 
 TEST_F(WindowAccessibilityTest, NoBoxOpensAnInputMethod) {

@@ -450,6 +450,51 @@ TEST_F(WindowAt144DpiTest, OpensAtOneAndAHalfTimesTheSize) {
     EXPECT_EQ(fontHeightOf(element(ANSWER_BUTTON)), messageFont(144).lfHeight);
 }
 
+// At 168 dots per inch a pixel is 60/7 twips: each edge is rounded on its
+// own, so an element's size is the difference of its rounded edges, not
+// its rounded size, and neighbours that meet or overlap in the table still
+// do. Worked out by hand from the table's twips, halves away from zero.
+class WindowAt168DpiTest : public WindowTest {
+protected:
+    WindowAt168DpiTest() : WindowTest(WindowStart{168}) {}
+};
+
+TEST_F(WindowAt168DpiTest, ScalesEachEdgeOnItsOwn) {
+    const struct {
+        std::string_view name;
+        int index;
+        RECT place;  // left, top, width, height
+    } AT_168[] = {
+        // 4440, 750, 1695 × 495: its top 87.5 rounds to 88, its bottom 145.25
+        // to 145: 57 high, where the height alone (57.75) would round to 58.
+        {"Label1", NO_INDEX, {518, 88, 198, 57}},
+        {NUMBER_BOX, NO_INDEX, {560, 84, 86, 49}},
+        // Command3's bottom row, 112 to 114, lies under Command4.
+        {STEP_UP_BUTTON, NO_INDEX, {700, 70, 44, 44}},
+        {STEP_DOWN_BUTTON, NO_INDEX, {700, 112, 44, 44}},
+        // The bar between cells 0 and 1, 126 to 142, covers cell 0's right
+        // edge (128) and cell 1's left one (140).
+        {BOARD_CELL, 0, {56, 42, 72, 72}},
+        {"Picture10", 0, {126, 42, 16, 156}},
+        {BOARD_CELL, 1, {140, 42, 72, 72}},
+        {ANSWER_SQUARE, 0, {14, 14, 44, 44}},
+        {"Picture5", 0, {42, 28, 436, 16}},
+    };
+    for (const auto& hand : AT_168) {
+        SCOPED_TRACE(std::string(hand.name) + " " + std::to_string(hand.index));
+        expectPlace(element(hand.name, hand.index), hand.place);
+    }
+    // The client area, 1710, 1650, 8175 wide: from 199.5 to 1153.25, so 953
+    // pixels (not 954, the width rounded alone) from 200, and 193 down.
+    RECT client;
+    GetClientRect(form(), &client);
+    EXPECT_EQ(client.right, 953);
+    POINT origin{0, 0};
+    ClientToScreen(form(), &origin);
+    EXPECT_EQ(origin.x, 200);
+    EXPECT_EQ(origin.y, 193);
+}
+
 TEST_F(WindowAt144DpiTest, TheCoverFillsItsWholeBoxAfterAChangeTo192Dpi) {
     constexpr int DPI = 192;
     RECT suggested;

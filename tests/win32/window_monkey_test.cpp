@@ -3,11 +3,15 @@
 // into the three boxes, and timer ticks. After every event the game's rules
 // hold and every board cell, answer square, palette box, the swatch, the
 // status label and the timer show exactly what the game holds; now and then
-// the window's pixels are compared too.
+// the window's pixels are compared too. The events also do what they should,
+// by the puzzles written out by hand: a click on an empty cell paints it
+// with the chosen colour where that is the cell's answer and is a miss
+// otherwise, and the set-puzzle button sets up the puzzle the number names.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -40,12 +44,28 @@ namespace {
 constexpr std::uint32_t DEFAULT_SEED = 0x6d6f6e6b;
 
 
+struct TypedText {
+    std::wstring text;
+    int puzzle;  // the puzzle it names in the number box, or 0 for none
+};
+
 // Texts for the boxes: plain numbers and words, and what a Japanese input
 // method commits (full-width digits, signs and points, kana, odd Unicode).
-const std::vector<std::wstring> TEXTS{
-    L"1",  L"7",   L"10",  L"11",   L"0",    L"-1",       L"2.5",  L" 5 ",   L"1e1",     L"abc",   L"99",
-    L"100", L"1e999", L".", L"nan", L"0x10", L"1,5",      L"+3",   L"１",    L"１０",    L"３",    L"－５",
-    L"２．５", L"\u2212７", L"\u3000８\u3000", L"くおりな", L"①", L"²", L"\u202e12", L"e\u0301", L"\U0001F600",
+const std::vector<TypedText> TEXTS{
+    {L"1", 1},         {L"7", 7},          {L"10", 10},     {L"11", 0},         {L"0", 0},
+    {L"-1", 0},        {L"2.5", 0},        {L" 5 ", 5},     {L"1e1", 10},       {L"abc", 0},
+    {L"99", 0},        {L"100", 0},        {L"1e999", 0},   {L".", 0},          {L"nan", 0},
+    {L"0x10", 0},      {L"1,5", 0},        {L"+3", 3},      {L"１", 1},         {L"１０", 10},
+    {L"３", 3},        {L"－５", 0},       {L"２．５", 0},  {L"\u2212７", 0},   {L"\u3000８\u3000", 8},
+    {L"くおりな", 0},  {L"①", 1},          {L"²", 2},       {L"\u202e12", 0},   {L"e\u0301", 0},
+    {L"\U0001F600", 0},
+};
+
+// A click on an empty cell, and what the window showed just before it.
+struct CellClick {
+    int cell;
+    ColourValue chosen;  // the swatch's colour
+    int missesBefore;
 };
 
 constexpr wchar_t TYPED_CHARACTERS[] = L"0159-.e a１２０－．\u3000く\b";
@@ -73,9 +93,20 @@ protected:
     std::optional<invariants::GameWatcher> watcher_;
 
     // Set when the window handles the set-puzzle button's click, with the
-    // number it reads then.
+    // number it reads then and the box's text.
     bool setUpThisEvent_ = false;
     double setUpNumber_ = 0;
+    std::wstring setUpText_;
+
+    // The text the monkey last wrote into the number box, with its puzzle.
+    std::optional<TypedText> numberText_;
+    // The puzzle on the board, as the monkey's own set-ups say: 0 for the
+    // opening legend, none once a set-up's text was not the monkey's.
+    std::optional<int> boardPuzzle_ = 0;
+    std::optional<CellClick> cellClick_;
+    std::array<ColourValue, CELL_COUNT> cellsBefore_{};
+    // How many of each effect were checked.
+    int paintsChecked_ = 0, missesChecked_ = 0, setUpsChecked_ = 0;
 
     int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -122,7 +153,21 @@ protected:
     void clickAt(POINT point, MouseButton button = MouseButton::Left) {
         button = releasable(point, button);
         note(std::string("click ") + buttonName(button) + " at " + where(point));
+        // A left click that the cell under the mouse takes, with no press
+        // of another element holding the mouse.
+        HWND target = frontAt(form(), point);
+        const ElementSpec* element = elementOfId(GetDlgCtrlID(target));
+        if (button == MouseButton::Left && GetCapture() == nullptr && element != nullptr &&
+            element->name == BOARD_CELL && boxColour(target) == WRITTEN_EMPTY) {
+            cellClick_ = CellClick{element->index, boxColour(this->element(PALETTE_BOX, SWATCH_SLOT)), game().missCount()};
+        }
         click(point, button);
+    }
+
+    void writeNumberText(const TypedText& typed) {
+        note("Text1 set to \"" + utf8Text(typed.text) + "\"");
+        SetWindowTextW(element(NUMBER_BOX), typed.text.c_str());
+        numberText_ = typed;
     }
 
     // The moves of a player who knows the answer: the palette box of an
@@ -144,12 +189,12 @@ protected:
     }
 
     void queueSetPuzzle() {
-        const std::wstring number =
-            chance(85) ? std::to_wstring(1 + below(chance(90) ? 10 : 12)) : TEXTS[static_cast<std::size_t>(below(static_cast<int>(TEXTS.size())))];
-        pending_.push_back([this, number] {
-            note("Text1 set to \"" + utf8Text(number) + "\"");
-            SetWindowTextW(element(NUMBER_BOX), number.c_str());
-        });
+        TypedText typed = TEXTS[static_cast<std::size_t>(below(static_cast<int>(TEXTS.size())))];
+        if (chance(85)) {
+            const int number = 1 + below(chance(90) ? 10 : 12);
+            typed = {std::to_wstring(number), number <= 10 ? number : 0};
+        }
+        pending_.push_back([this, typed] { writeNumberText(typed); });
         pending_.push_back([this] { clickAt(inside(element(SET_PUZZLE_BUTTON))); });
     }
 
@@ -198,9 +243,10 @@ protected:
             SendMessageW(box, WM_CHAR, typed, 1);
         } else if (roll < 620) {
             HWND box = anyTextBox();
-            const std::wstring& text = TEXTS[static_cast<std::size_t>(below(static_cast<int>(TEXTS.size())))];
-            note("\"" + utf8Text(text) + "\" in " + std::string(elementOfId(GetDlgCtrlID(box))->name));
-            SetWindowTextW(box, text.c_str());
+            const TypedText& typed = TEXTS[static_cast<std::size_t>(below(static_cast<int>(TEXTS.size())))];
+            if (box == element(NUMBER_BOX)) return writeNumberText(typed);
+            note("\"" + utf8Text(typed.text) + "\" in " + std::string(elementOfId(GetDlgCtrlID(box))->name));
+            SetWindowTextW(box, typed.text.c_str());
         } else if (roll < 700) {
             const UINT virtualKey = FOCUS_KEYS[below(static_cast<int>(std::size(FOCUS_KEYS)))];
             note("key " + std::to_string(virtualKey) + " to the focus");
@@ -258,6 +304,57 @@ protected:
         }
         if (std::string wrong = shows(PALETTE_BOX, SWATCH_SLOT, held.swatchColour()); !wrong.empty()) return wrong;
         if (utf8TextOf(element(STATUS_LABEL)) != held.statusText()) return "Label3 shows \"" + utf8TextOf(element(STATUS_LABEL)) + "\"";
+        if (setUpThisEvent_) return setUpProblem();
+        if (cellClick_) return cellClickProblem(*cellClick_);
+        return {};
+    }
+
+    // What the set-puzzle button's click should have shown, when the
+    // number box held the monkey's own text.
+    std::string setUpProblem() {
+        if (!numberText_ || setUpText_ != numberText_->text) {
+            boardPuzzle_.reset();
+            return {};
+        }
+        if (utf8TextOf(element(MISS_BOX)) != "0") return "a set-up left the miss box at " + utf8TextOf(element(MISS_BOX));
+        const int puzzle = numberText_->puzzle;
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            const ColourValue shown = boxColour(element(BOARD_CELL, cell));
+            if (puzzle == 0) {
+                if (shown != cellsBefore_[static_cast<std::size_t>(cell)]) {
+                    return "\"" + utf8Text(setUpText_) + "\" names no puzzle, but cell " + std::to_string(cell) + " changed";
+                }
+                continue;
+            }
+            const std::string which = "puzzle " + std::to_string(puzzle) + ", cell " + std::to_string(cell);
+            if (shown != writtenStart(puzzle, cell)) return which + " does not start as written";
+            if (boxColour(element(ANSWER_SQUARE, cell)) != writtenAnswer(puzzle, cell)) return which + ": another answer";
+            if (IsWindowVisible(element(ANSWER_SQUARE, cell))) return which + ": its answer shows";
+        }
+        if (puzzle != 0) boardPuzzle_ = puzzle;
+        ++setUpsChecked_;
+        return {};
+    }
+
+    // A click on an empty cell paints it with the chosen colour where that
+    // is its answer, and is a miss otherwise, until the tenth miss.
+    std::string cellClickProblem(const CellClick& click) {
+        const std::string which = "a click on empty cell " + std::to_string(click.cell);
+        const ColourValue shown = boxColour(element(BOARD_CELL, click.cell));
+        const std::string misses = utf8TextOf(element(MISS_BOX));
+        if (click.missesBefore >= MISS_LIMIT) {
+            return shown == WRITTEN_EMPTY ? std::string() : which + " after the last miss painted it";
+        }
+        if (!boardPuzzle_ || *boardPuzzle_ == 0) return {};
+        if (click.chosen == writtenAnswer(*boardPuzzle_, click.cell)) {
+            if (shown != click.chosen) return which + " with its answer's colour did not paint it";
+            if (misses != std::to_string(click.missesBefore)) return which + " that painted it counted " + misses + " misses";
+            ++paintsChecked_;
+        } else {
+            if (shown != WRITTEN_EMPTY) return which + " with another colour than its answer's painted it";
+            if (misses != std::to_string(click.missesBefore + 1)) return which + " missed, but the miss box shows " + misses;
+            ++missesChecked_;
+        }
         return {};
     }
 
@@ -268,8 +365,8 @@ protected:
         if (message == WM_COMMAND && LOWORD(wParam) == elementId(*findElement(SET_PUZZLE_BUTTON)) &&
             (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED)) {
             self->setUpThisEvent_ = true;
-            self->setUpNumber_ = numberFromBoxText(textOf(self->element(NUMBER_BOX)))
-                                     .value_or(std::numeric_limits<double>::quiet_NaN());
+            self->setUpText_ = textOf(self->element(NUMBER_BOX));
+            self->setUpNumber_ = numberFromBoxText(self->setUpText_).value_or(std::numeric_limits<double>::quiet_NaN());
         }
         return DefSubclassProc(form, message, wParam, lParam);
     }
@@ -291,6 +388,10 @@ TEST_F(WindowMonkeyTest, RandomEventsKeepTheWindowTrueToTheGame) {
     for (int event = 0; event < events; ++event) {
         const int beepsBefore = beeper.count;
         setUpThisEvent_ = false;
+        cellClick_.reset();
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            cellsBefore_[static_cast<std::size_t>(cell)] = boxColour(element(BOARD_CELL, cell));
+        }
         const std::string statusBefore = game().statusText();
         sendOneEvent();
         setUps += setUpThisEvent_ && findPuzzle(setUpNumber_) != nullptr;
@@ -309,11 +410,16 @@ TEST_F(WindowMonkeyTest, RandomEventsKeepTheWindowTrueToTheGame) {
         }
     }
     RemoveWindowSubclass(form(), watchSetPuzzle, 1);
-    std::printf("%d puzzles set up, %d won, %d lost, %d beeps\n", setUps, wins, losses, beeper.count);
-    // A run that never set up, won or lost a puzzle would check little.
+    std::printf("%d puzzles set up, %d won, %d lost, %d beeps; effects checked: %d set-ups, %d paints, %d misses\n",
+                setUps, wins, losses, beeper.count, setUpsChecked_, paintsChecked_, missesChecked_);
+    // A run that never set up, won or lost a puzzle, or whose effects went
+    // unchecked, would check little.
     EXPECT_GT(setUps, 0);
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
+    EXPECT_GT(setUpsChecked_, 0);
+    EXPECT_GT(paintsChecked_, 0);
+    EXPECT_GT(missesChecked_, 0);
 }
 
 }  // namespace

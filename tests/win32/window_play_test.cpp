@@ -283,6 +283,33 @@ TEST_F(WindowPlayTest, AQuickSecondClickOnACellIsNoSecondMiss) {
     EXPECT_EQ(beeper.count, 1);
 }
 
+// Two quick clicks a pixel apart on two elements are no double click: the
+// second is a press and a click of its own. By real input, through the
+// program's message loop.
+TEST_F(WindowPlayTest, AQuickClickAfterAClickOnAnotherElementIsAClick) {
+    // The window's background beside the red palette box, and the box's border.
+    const POINT background{31, 320}, redBox{32, 320};
+    // The frame bar over cell 0's left edge, and the cell's border beside it.
+    const POINT bar{32, 40}, cell0{33, 40};
+    ASSERT_EQ(frontAt(form(), background), form());
+    ASSERT_EQ(frontAt(form(), redBox), element(PALETTE_BOX, 0));
+    ASSERT_EQ(frontAt(form(), bar), element("Picture6", 1));
+    ASSERT_EQ(frontAt(form(), cell0), element(BOARD_CELL, 0));
+    MessageCounter secondPresses(element(PALETTE_BOX, 0), WM_LBUTTONDBLCLK);
+    runProgramLoop({[&] { realClick(background); }, [&] { realClick(redBox); }});
+    EXPECT_EQ(secondPresses.count, 0);
+    EXPECT_EQ(boxColour(element(PALETTE_BOX, SWATCH_SLOT)), writtenColour(1));
+
+    setPuzzle(L"1");
+    // Red, where puzzle 1 has cell 0 cyan: a click there is a miss.
+    ASSERT_EQ(writtenAnswer(1, 0), writtenColour(5));
+    ASSERT_EQ(writtenStart(1, 0), WRITTEN_EMPTY);
+    realPause(GetDoubleClickTime());
+    runProgramLoop({[&] { realClick(bar); }, [&] { realClick(cell0); }});
+    EXPECT_EQ(text(MISS_BOX), "1");
+    EXPECT_EQ(beeper.count, 1);
+}
+
 TEST_F(WindowPlayTest, TheSetPuzzleButtonActsOnTheReleaseOfADoubleClicksSecondPress) {
     HWND button = element(SET_PUZZLE_BUTTON);
     const POINT onButton = centreOf(button, form());
@@ -361,6 +388,39 @@ TEST_F(WindowPlayTest, FullWidthTextInTheNumberBoxReadsAsNumbers) {
         SetWindowTextW(box, wideText(step.typed).c_str());
         clickElement(STEP_DOWN_BUTTON);
         EXPECT_EQ(utf8TextOf(box), step.down);
+    }
+}
+
+// 100 × "㉑" folds to 200 digits, more than the normaliser's first estimate
+// (Wine's is 112): the box asks again with the size the normaliser reports.
+TEST_F(WindowPlayTest, ATextThatFoldsLongerThanTheFirstEstimateIsReadFolded) {
+    HWND box = element(NUMBER_BOX);
+    const std::wstring circled21s(100, L'\u3251');
+    // Folded, a number far past the step buttons' top; as typed, no number at all, which steps to 1.
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(STEP_UP_BUTTON);
+    EXPECT_EQ(textOf(box), L"100");
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(STEP_DOWN_BUTTON);
+    EXPECT_EQ(GetWindowTextLengthW(box), 200);
+    EXPECT_EQ(textOf(box).substr(0, 6), L"212121");
+    SetWindowTextW(box, circled21s.c_str());
+    clickElement(SET_PUZZLE_BUTTON);
+    EXPECT_EQ(text(STATUS_LABEL), STATUS_NEW_GAME);
+    EXPECT_FALSE(game().hasPuzzle());
+    // Short texts of such characters, whose folding names a puzzle.
+    const struct {
+        const wchar_t* typed;
+        int puzzle;
+    } NAMING[] = {{L"\u2460", 1}, {L"\u2469", 10}, {L"\u248E", 7}};  // ①, ⑩, ⒎ ("7.")
+    for (const auto& naming : NAMING) {
+        SCOPED_TRACE(naming.puzzle);
+        SetWindowTextW(box, naming.typed);
+        clickElement(SET_PUZZLE_BUTTON);
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            EXPECT_EQ(boxColour(element(BOARD_CELL, cell)), writtenStart(naming.puzzle, cell)) << cell;
+            EXPECT_EQ(boxColour(element(ANSWER_SQUARE, cell)), writtenAnswer(naming.puzzle, cell)) << cell;
+        }
     }
 }
 

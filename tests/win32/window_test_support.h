@@ -1,7 +1,8 @@
 // Shared helpers of the Windows window tests: a silent beeper that counts, a
-// fresh shown window for each test, and mouse input delivered as the system
-// delivers it: to the window holding the capture, or else to the front-most
-// element at the point.
+// fresh shown window for each test, mouse messages delivered as the system
+// delivers them (to the window holding the capture, or else to the
+// front-most element at the point), and real input from the system's own
+// queue, handled by the test's pump or by the program's message loop.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +22,33 @@
 #include "element_windows.h"
 #include "main_window.h"
 #include "palette.h"
+#include "program.h"
 #include "wide_text.h"
+#include "written_puzzles.h"
 
 namespace kuorina::testing {
 
+// The written-down colours as the window's boxes hold them (0x00BBGGRR).
+constexpr ColourValue fromRgb(std::uint32_t rgb) {
+    return {(rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu)};
+}
+// Colour number 1..5: red, blue, yellow, green, cyan.
+constexpr ColourValue writtenColour(int number) {
+    return fromRgb(WRITTEN_PALETTE_RGB[static_cast<std::size_t>(number - 1)]);
+}
+inline constexpr ColourValue WRITTEN_EMPTY = fromRgb(WRITTEN_EMPTY_RGB);
+// Puzzle 1..10's answer for a cell, and the colour the cell starts with.
+inline ColourValue writtenAnswer(int puzzle, int cell) {
+    return writtenColour(WRITTEN_PUZZLES[static_cast<std::size_t>(puzzle - 1)].solutionAt(cell));
+}
+inline ColourValue writtenStart(int puzzle, int cell) {
+    const int given = WRITTEN_PUZZLES[static_cast<std::size_t>(puzzle - 1)].givenAt(cell);
+    return given == 0 ? WRITTEN_EMPTY : writtenColour(given);
+}
+
 enum class MouseButton { Left, Right, Middle, X1, X2 };
 
-// Runs every waiting message through the window's own loop.
+// Runs every waiting message as the program's message loop does.
 inline void pumpMessages(MainWindow& window) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -220,9 +243,11 @@ protected:
         const int height = GetSystemMetrics(SM_CYSCREEN);
         INPUT input{};
         input.type = INPUT_MOUSE;
-        // Absolute moves are on a scale of 65536 across the screen.
-        input.mi.dx = (point.x * 65536 + width / 2) / width;
-        input.mi.dy = (point.y * 65536 + height / 2) / height;
+        // Absolute moves are on a scale of 65536 across the screen, which
+        // the system cuts down to a pixel: aimed at the pixel's middle, so
+        // that no rounding lands on its neighbour.
+        input.mi.dx = ((2 * point.x + 1) * 65536) / (2 * width);
+        input.mi.dy = ((2 * point.y + 1) * 65536) / (2 * height);
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         sendRealInput(input);
     }
@@ -240,21 +265,86 @@ protected:
     // Lets the input's clock run on, as a player's hand pausing.
     void realPause(DWORD milliseconds) { inputTime_ += milliseconds; }
 
+    // A key struck by the player's hand, into the system's input: down
+    // (`repeats` more times while held, as the keyboard repeats it) and
+    // up, inside `modifier` (Shift, Control) held down, if one is given.
+    void realKey(WORD virtualKey, int repeats = 0, WORD modifier = 0) {
+        std::vector<INPUT> inputs;
+        const auto add = [&](WORD key, bool down) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+            input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+            inputs.push_back(input);
+        };
+        if (modifier != 0) add(modifier, true);
+        for (int stroke = 0; stroke <= repeats; ++stroke) add(virtualKey, true);
+        add(virtualKey, false);
+        if (modifier != 0) add(modifier, false);
+        ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)), inputs.size());
+        if (!inProgramLoop_) settle();
+    }
+
+    using Step = std::function<void()>;
+    // Runs the program's own message loop (runMessageLoop, as kuorina.exe
+    // runs it, on the system's messages) while the steps play: each step
+    // once every message the one before brought has been handled; the loop
+    // ends after the last. Real input in a step is left to the loop.
+    void runProgramLoop(std::vector<Step> steps) {
+        steps_ = std::move(steps);
+        nextStep_ = 0;
+        inProgramLoop_ = true;
+        looping_ = this;
+        EXPECT_EQ(runMessageLoop(window, &getMessageBetweenSteps), STEPS_DONE);
+        looping_ = nullptr;
+        inProgramLoop_ = false;
+        EXPECT_EQ(nextStep_, steps_.size()) << "the loop ended before its steps";
+    }
+
     CountingBeeper beeper;
     MainWindow window;
 
 private:
-    // Sends the input and handles what it brings, until the queue stays
-    // empty for a moment.
+    // Sends the input and, outside the program's loop, handles what it
+    // brings until the queue stays empty for a moment.
     void sendRealInput(INPUT& input) {
         inputTime_ = inputTime_ == 0 ? GetTickCount() : inputTime_ + 10;
         input.mi.time = inputTime_;
         ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+        if (!inProgramLoop_) settle();
+    }
+    void settle() {
         for (int quiet = 0; quiet < 3;) {
             quiet = MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) == WAIT_TIMEOUT ? quiet + 1 : 0;
             pump();
         }
     }
+
+    // The loop's code once its steps are done.
+    static constexpr int STEPS_DONE = 0x5EED;
+    // Whether no message waits, or comes within a moment.
+    static bool queueIsQuiet() {
+        return MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT;
+    }
+    // The system's GetMessageW, with the next step played first whenever
+    // the queue is quiet, and the quit posted after the last.
+    static BOOL WINAPI getMessageBetweenSteps(LPMSG message, HWND window, UINT first, UINT last) {
+        WindowTest& self = *looping_;
+        while (queueIsQuiet()) {
+            if (self.nextStep_ == self.steps_.size() || ::testing::Test::HasFatalFailure()) {
+                PostQuitMessage(STEPS_DONE);
+                break;
+            }
+            self.steps_[self.nextStep_++]();
+        }
+        return GetMessageW(message, window, first, last);
+    }
+
+    static inline WindowTest* looping_ = nullptr;
+    std::vector<Step> steps_;
+    std::size_t nextStep_ = 0;
+    bool inProgramLoop_ = false;
 
     WPARAM heldButtons_ = 0;
     LRESULT lastResult_ = 0;

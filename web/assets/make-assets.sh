@@ -29,13 +29,14 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The font: the window's fixed texts and the page's own Japanese texts.
+# The font, regular and bold: the window's fixed texts, the status messages
+# and the page's own Japanese texts.
 page_sources=()
 for page_file in index.html kuorina.js; do
     [[ -f $site/$page_file ]] && page_sources+=("$site/$page_file")
 done
-"$python" "$here/make_font.py" "$monapo" "$site/kuorina-gothic.woff2" \
-    "$root/layout/window_layout.cpp" "$root/core/game_texts.h" "${page_sources[@]}" \
+"$python" "$here/make_font.py" "$monapo" "$site/kuorina-gothic.woff2" "$site/kuorina-gothic-bold.woff2" \
+    --window "$root/layout/window_layout.cpp" --status "$root/core/game_texts.h" --page "${page_sources[@]}" \
     --chars-out "$work/characters.txt"
 
 # Its licence: a note of what was derived from what, then the licence's text.

@@ -10,16 +10,27 @@
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
 const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline, or null
-const CACHE_PREFIX = "kuorina-";
+// The site's scope is in every cache name: another build of the game served
+// from another folder of the same origin keeps caches of its own.
+const CACHE_PREFIX = `kuorina ${self.registration.scope} `;
 const CACHE = CACHE_PREFIX + VERSION;
 
+async function precache() {
+    const cache = await caches.open(CACHE);
+    try {
+        // "no-cache" asks the server again for each file, so a new version
+        // never takes an old file from the browser's HTTP cache; unchanged
+        // files come back as a short "not modified".
+        await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
+    } catch (error) {
+        // A failed install leaves nothing behind: the next one starts afresh.
+        await caches.delete(CACHE);
+        throw error;
+    }
+}
+
 self.addEventListener("install", (event) => {
-    // "no-cache" asks the server again for each file, so a new version never
-    // takes an old file from the browser's HTTP cache; unchanged files come
-    // back as a short "not modified".
-    event.waitUntil(
-        caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })))),
-    );
+    event.waitUntil(precache());
 });
 
 self.addEventListener("activate", (event) => {

@@ -4,6 +4,7 @@ filled in, then the IPA Font License's text exactly as the fonts-monapo
 package states it in its copyright file.
 
 Usage: write_font_licence.py NOTE COPYRIGHT CHARACTERS_FILE MONAPO_VERSION OUT
+CHARACTERS_FILE holds two lines: the regular cut's characters and the bold cut's.
 """
 import sys
 
@@ -24,12 +25,15 @@ def licence_text(copyright_path):
 
 def main():
     note_path, copyright_path, characters_path, monapo_version, out = sys.argv[1:]
+    # Two lines: the regular cut's characters, then the bold cut's.
     with open(characters_path, encoding="utf-8") as f:
-        characters = f.read().rstrip("\n")
+        characters, bold_characters = f.read().rstrip("\n").split("\n")
     with open(note_path, encoding="utf-8") as f:
         note = f.read()
     note = (note.replace("@CHARACTERS@", characters)
             .replace("@CHARACTER_COUNT@", str(len(characters)))
+            .replace("@BOLD_CHARACTERS@", bold_characters)
+            .replace("@BOLD_CHARACTER_COUNT@", str(len(bold_characters)))
             .replace("@MONAPO_VERSION@", monapo_version))
     text = licence_text(copyright_path)
     if "Article 5 (Governing Law)" not in text:
