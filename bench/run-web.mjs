@@ -1,7 +1,8 @@
 // The web bench's driver (run by bench/run-web.sh): the bytes of a first
 // visit and the times to the window's first frame and to the first click
 // the game handles, cold and warm, for the game's site and its floor page,
-// in headless chromium. Prints tables; never fails on a figure.
+// in headless chromium, on a desktop and on a phone in portrait (a tap for
+// the click). Prints tables; never fails on a figure.
 //
 // Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS
 import { mkdtemp, readFile, rm } from "node:fs/promises";
@@ -16,6 +17,8 @@ const [siteDir, floorDir, runsText, clicksText] = process.argv.slice(2);
 const RUNS = Number(runsText ?? 10);
 const CLICKS = Number(clicksText ?? 50_000);
 const VIEWPORT = { width: 800, height: 700 };
+// A phone in portrait, played by taps.
+const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const TARGET_BYTES = 150 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 
@@ -47,7 +50,8 @@ function watchPage() {
 // slow 4G: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up.
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
-async function visit(context, url, withGame, network) {
+// On `network` where given (else loopback); `tap`: a finger's tap for the click.
+async function visit(context, url, withGame, { network, tap = false } = {}) {
     const page = await context.newPage();
     if (network) {
         const cdp = await context.newCDPSession(page);
@@ -57,7 +61,8 @@ async function visit(context, url, withGame, network) {
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url, { waitUntil: "commit" });
-    await page.getByRole("button", { name: "問題セット" }).click();
+    const button = page.getByRole("button", { name: "問題セット" });
+    await (tap ? button.tap() : button.click());
     await page.waitForFunction((game) => __bench.frame !== undefined && (!game || __bench.answered !== undefined), withGame);
     const marks = await page.evaluate(() => __bench);
     if (withGame) await page.evaluate(() => navigator.serviceWorker.ready);
@@ -67,14 +72,15 @@ async function visit(context, url, withGame, network) {
 }
 
 // One cold visit (a new profile) and one warm one (the same profile again),
-// on `network` where given (else loopback).
-async function coldAndWarm(url, withGame, network) {
+// on `network` where given (else loopback), on a desktop or, with
+// `device`, on a phone by taps.
+async function coldAndWarm(url, withGame, { network, device = { viewport: VIEWPORT } } = {}) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, ...device });
     try {
         await context.addInitScript(watchPage);
-        const cold = await visit(context, url, withGame, network);
-        const warm = await visit(context, url, withGame, network);
+        const cold = await visit(context, url, withGame, { network, tap: device.hasTouch });
+        const warm = await visit(context, url, withGame, { network, tap: device.hasTouch });
         return { cold, warm };
     } finally {
         await context.close();
@@ -83,9 +89,9 @@ async function coldAndWarm(url, withGame, network) {
 }
 
 // What one cold visit sends, until the service worker holds its copy.
-async function firstVisitBytes(site, withGame) {
+async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
-    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM_OPTIONS, ...device });
     try {
         site.sent = [];
         const page = await context.newPage();
@@ -210,18 +216,20 @@ function byFile(sent) {
 
 async function main() {
     const game = await serve(siteDir);
-    // The floor is the game's page as it stands once loaded.
-    {
+    // The floor is the game's page as it stands once loaded, the phone's in its arrangement.
+    const phoneFloorDir = `${floorDir}-phone`;
+    for (const [device, folder] of [[{ viewport: VIEWPORT }, floorDir], [PHONE, phoneFloorDir]]) {
         const context = await chromium.launchPersistentContext(await mkdtemp(join(tmpdir(), "kuorina-bench-")),
-            { ...CHROMIUM_OPTIONS, viewport: VIEWPORT });
+            { ...CHROMIUM_OPTIONS, ...device });
         const page = await context.newPage();
         await page.goto(game.url);
         await page.getByRole("button", { name: "問題セット" }).waitFor();
         await page.evaluate(() => document.fonts.ready);
-        await writeFloorPage(page, siteDir, floorDir);
+        await writeFloorPage(page, siteDir, folder);
         await context.close();
     }
     const floor = await serve(floorDir);
+    const phoneFloor = await serve(phoneFloorDir);
 
     const gameSent = await firstVisitBytes(game, true);
     const floorSent = await firstVisitBytes(floor, false);
@@ -237,12 +245,20 @@ async function main() {
     }
     console.log(`| all | | ${kb(total(gameSent))} | ${gameSent.length} |\n`);
 
-    const results = { game: [], floor: [] };
+    // A dense phone fetches the cover drawn for it instead of the plain one.
+    const phoneBytes = total(await firstVisitBytes(game, true, PHONE));
+
+    const results = { game: [], floor: [], phoneGame: [], phoneFloor: [] };
     // Taking turns, so that neither page always runs on a machine the other has just warmed.
     for (let run = 0; run < RUNS; run++) {
         const order = run % 2 ? ["floor", "game"] : ["game", "floor"];
         for (const which of order) {
             results[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game"));
+        }
+        for (const which of order) {
+            const phone = which === "game" ? "phoneGame" : "phoneFloor";
+            results[phone].push(await coldAndWarm(which === "game" ? game.url : phoneFloor.url, which === "game",
+                { device: PHONE }));
         }
     }
 
@@ -251,7 +267,8 @@ async function main() {
     for (let run = 0; run < RUNS; run++) {
         const order = run % 2 ? ["floor", "game"] : ["game", "floor"];
         for (const which of order) {
-            throttled[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game", SLOW_4G));
+            throttled[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game",
+                { network: SLOW_4G }));
         }
     }
 
@@ -259,6 +276,7 @@ async function main() {
     const memory = CLICKS > 0 ? { game: await memoryOverClicks(game.url, CLICKS), floor: await memoryOverClicks(floor.url, CLICKS) } : null;
     game.close();
     floor.close();
+    phoneFloor.close();
 
     const figure = (which, visit, what) => stats(results[which].map((run) => run[visit][what]));
     console.log(`Median [min–max] of ${RUNS} runs, headless chromium, ${VIEWPORT.width}×${VIEWPORT.height}:\n`);
@@ -277,6 +295,19 @@ async function main() {
         const g = figure("game", visit, "click");
         const f = figure("floor", visit, "click");
         console.log(`| first click handled, ${visit} | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | |`);
+    }
+
+    const { width, height } = PHONE.viewport;
+    console.log(`\nThe same on a phone in portrait, ${width}×${height} at ${PHONE.deviceScaleFactor} device pixels a CSS pixel, by taps:\n`);
+    console.log("| | game | floor (same page, no module) | ratio | target |");
+    console.log("|---|---|---|---|---|");
+    console.log(`| first visit, bytes sent (gzip) | ${kb(phoneBytes)} | | | ≤ ${kb(TARGET_BYTES)} (${phoneBytes <= TARGET_BYTES ? "met" : "missed"}) |`);
+    for (const [what, mark] of [["first frame of the window", "frame"], ["first tap handled", "click"]]) {
+        for (const visit of ["cold", "warm"]) {
+            const g = figure("phoneGame", visit, mark);
+            const f = figure("phoneFloor", visit, mark);
+            console.log(`| ${what}, ${visit} | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | |`);
+        }
     }
 
     const slow = (which, visit, what) => stats(throttled[which].map((run) => run[visit][what]));

@@ -6,7 +6,9 @@
 # median of BENCH_RUNS runs (default 10) with min and max, the time from
 # navigation to the window's first painted frame and to the first click the
 # game handles, cold (a new profile) and warm (the same profile again, the
-# service worker holding the files). Builds the site when it is missing.
+# service worker holding the files); then the same on a phone in portrait,
+# against the floor of the page in the phone's arrangement, by taps.
+# Builds the site when it is missing.
 # Not a test: it prints and never fails on a figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board.h"
+#include "board_geometry.h"
 #include "palette.h"
 #include "table_check.h"
 
@@ -26,16 +27,12 @@ constexpr ColourValue DARK_GREEN{0x00008000};
 constexpr ColourValue MEDIUM_BLUE{0x00FF8080};
 
 // The board: cells 720 twips apart from (480, 360), 615 square, so 105-twip
-// gaps lie between them; each answer square sits 120 inside its cell.
-constexpr int CELL_PITCH = 720;
-constexpr int BOARD_LEFT = 480;
-constexpr int BOARD_TOP = 360;
-constexpr int CELL_SIZE = 615;
-constexpr TwipsRect ANSWER_PLACE{120, 120, 375, 375};
+// gaps lie between them; bars 135 thick cover each gap and the outermost 15
+// of the cells beside it, and reach 120 past their cells where they overhang;
+// each answer square sits 120 inside its cell's interior.
+constexpr BoardGeometry BOARD{480, 360, 720, 615, 135, 120, {120, 120, 375, 375}};
 
-constexpr TwipsRect cellPlace(int cell) {
-    return {BOARD_LEFT + CELL_PITCH * columnOf(cell), BOARD_TOP + CELL_PITCH * rowOf(cell), CELL_SIZE, CELL_SIZE};
-}
+constexpr TwipsRect twips(const BoardRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 // The design colours draw a legend of the two special regions: the
 // diagonals in green and the central plus in pink.
@@ -56,36 +53,13 @@ constexpr ColourValue designAnswerColour(int cell) {
     return SYSTEM_WINDOW_BACKGROUND;
 }
 
-// Grid bars, 135 thick, each across one gap of the board. `gap` counts the
-// gaps from -1 (the frame before the first row or column) to 4 (after the
-// last); `first` is the row or column the bar starts at, `overhang` how far
-// it reaches before that cell's edge.
-enum class Orientation { Horizontal, Vertical };
-
+// One grid bar of the window: its element, where it runs and its colour.
 struct BarSpec {
     std::string_view name;
     int index;
-    Orientation orientation;
-    int gap;
-    int first;
-    int overhang;
-    int length;
+    BarRun run;
     ColourValue colour;
 };
-
-constexpr int BAR_THICKNESS = 135;
-// The gap after row r starts 960 + 720 r down; after column c, 1080 + 720 c across.
-constexpr int FIRST_ROW_GAP_TOP = 960;
-constexpr int FIRST_COLUMN_GAP_LEFT = 1080;
-
-constexpr TwipsRect barPlace(const BarSpec& bar) {
-    if (bar.orientation == Orientation::Horizontal) {
-        return {BOARD_LEFT + CELL_PITCH * bar.first - bar.overhang, FIRST_ROW_GAP_TOP + CELL_PITCH * bar.gap,
-                bar.length, BAR_THICKNESS};
-    }
-    return {FIRST_COLUMN_GAP_LEFT + CELL_PITCH * bar.gap, BOARD_TOP + CELL_PITCH * bar.first - bar.overhang,
-            BAR_THICKNESS, bar.length};
-}
 
 constexpr auto H = Orientation::Horizontal;
 constexpr auto V = Orientation::Vertical;
@@ -95,24 +69,24 @@ constexpr auto V = Orientation::Vertical;
 // the central plus (its horizontal bars reach into the corners where four
 // cells meet); olive is the frame.
 constexpr std::array<BarSpec, 36> BARS{{
-    {"Picture12", 5, H, 2, 0, 0, 615, LIGHT_GREY},   {"Picture12", 4, H, 1, 0, 0, 615, LIGHT_GREY},
-    {"Picture12", 3, H, 2, 4, 0, 615, LIGHT_GREY},   {"Picture12", 2, H, 1, 4, 0, 615, LIGHT_GREY},
-    {"Picture14", 5, V, 2, 4, 0, 615, LIGHT_GREY},   {"Picture14", 4, V, 1, 4, 0, 615, LIGHT_GREY},
-    {"Picture14", 3, V, 2, 0, 0, 615, LIGHT_GREY},   {"Picture14", 2, V, 1, 0, 0, 615, LIGHT_GREY},
-    {"Picture14", 1, V, 2, 2, 0, 615, LIGHT_GREY},   {"Picture14", 0, V, 1, 2, 0, 615, LIGHT_GREY},
-    {"Picture12", 1, H, 2, 2, 0, 615, LIGHT_GREY},   {"Picture12", 0, H, 1, 2, 0, 615, LIGHT_GREY},
-    {"Picture10", 3, V, 3, 3, 0, 1335, LIGHT_GREEN}, {"Picture10", 2, V, 0, 3, 0, 1335, LIGHT_GREEN},
-    {"Picture10", 1, V, 3, 0, 0, 1335, LIGHT_GREEN}, {"Picture10", 0, V, 0, 0, 0, 1335, LIGHT_GREEN},
-    {"Picture9", 3, H, 3, 3, 0, 1335, LIGHT_GREEN},  {"Picture9", 2, H, 3, 0, 0, 1335, LIGHT_GREEN},
-    {"Picture9", 1, H, 0, 3, 0, 1335, LIGHT_GREEN},  {"Picture9", 0, H, 0, 0, 0, 1335, LIGHT_GREEN},
-    {"Picture8", 5, V, 2, 3, 0, 615, PINK},          {"Picture8", 4, V, 1, 3, 0, 615, PINK},
-    {"Picture8", 3, V, 3, 2, 0, 615, PINK},          {"Picture8", 2, V, 0, 2, 0, 615, PINK},
-    {"Picture8", 1, V, 2, 1, 0, 615, PINK},          {"Picture8", 0, V, 1, 1, 0, 615, PINK},
-    {"Picture7", 5, H, 3, 2, 120, 855, PINK},        {"Picture7", 4, H, 2, 3, 120, 855, PINK},
-    {"Picture7", 3, H, 2, 1, 120, 855, PINK},        {"Picture7", 2, H, 1, 3, 120, 855, PINK},
-    {"Picture7", 1, H, 1, 1, 120, 855, PINK},        {"Picture7", 0, H, 0, 2, 120, 855, PINK},
-    {"Picture6", 1, V, -1, 0, 0, 3495, OLIVE},       {"Picture6", 0, V, 4, 0, 0, 3495, OLIVE},
-    {"Picture5", 1, H, 4, 0, 120, 3735, OLIVE},      {"Picture5", 0, H, -1, 0, 120, 3735, OLIVE},
+    {"Picture12", 5, {H, 2, 0, 1, false}, LIGHT_GREY}, {"Picture12", 4, {H, 1, 0, 1, false}, LIGHT_GREY},
+    {"Picture12", 3, {H, 2, 4, 1, false}, LIGHT_GREY}, {"Picture12", 2, {H, 1, 4, 1, false}, LIGHT_GREY},
+    {"Picture14", 5, {V, 2, 4, 1, false}, LIGHT_GREY}, {"Picture14", 4, {V, 1, 4, 1, false}, LIGHT_GREY},
+    {"Picture14", 3, {V, 2, 0, 1, false}, LIGHT_GREY}, {"Picture14", 2, {V, 1, 0, 1, false}, LIGHT_GREY},
+    {"Picture14", 1, {V, 2, 2, 1, false}, LIGHT_GREY}, {"Picture14", 0, {V, 1, 2, 1, false}, LIGHT_GREY},
+    {"Picture12", 1, {H, 2, 2, 1, false}, LIGHT_GREY}, {"Picture12", 0, {H, 1, 2, 1, false}, LIGHT_GREY},
+    {"Picture10", 3, {V, 3, 3, 2, false}, LIGHT_GREEN}, {"Picture10", 2, {V, 0, 3, 2, false}, LIGHT_GREEN},
+    {"Picture10", 1, {V, 3, 0, 2, false}, LIGHT_GREEN}, {"Picture10", 0, {V, 0, 0, 2, false}, LIGHT_GREEN},
+    {"Picture9", 3, {H, 3, 3, 2, false}, LIGHT_GREEN}, {"Picture9", 2, {H, 3, 0, 2, false}, LIGHT_GREEN},
+    {"Picture9", 1, {H, 0, 3, 2, false}, LIGHT_GREEN}, {"Picture9", 0, {H, 0, 0, 2, false}, LIGHT_GREEN},
+    {"Picture8", 5, {V, 2, 3, 1, false}, PINK},       {"Picture8", 4, {V, 1, 3, 1, false}, PINK},
+    {"Picture8", 3, {V, 3, 2, 1, false}, PINK},       {"Picture8", 2, {V, 0, 2, 1, false}, PINK},
+    {"Picture8", 1, {V, 2, 1, 1, false}, PINK},       {"Picture8", 0, {V, 1, 1, 1, false}, PINK},
+    {"Picture7", 5, {H, 3, 2, 1, true}, PINK},        {"Picture7", 4, {H, 2, 3, 1, true}, PINK},
+    {"Picture7", 3, {H, 2, 1, 1, true}, PINK},        {"Picture7", 2, {H, 1, 3, 1, true}, PINK},
+    {"Picture7", 1, {H, 1, 1, 1, true}, PINK},        {"Picture7", 0, {H, 0, 2, 1, true}, PINK},
+    {"Picture6", 1, {V, -1, 0, 5, false}, OLIVE},     {"Picture6", 0, {V, 4, 0, 5, false}, OLIVE},
+    {"Picture5", 1, {H, 4, 0, 5, true}, OLIVE},       {"Picture5", 0, {H, -1, 0, 5, true}, OLIVE},
 }};
 
 // The palette boxes stand 480 apart under the board.
@@ -124,8 +98,12 @@ constexpr ElementSpec box(std::string_view name, int index, TwipsRect place, Col
 constexpr ElementSpec paletteBox(int slot) {
     return box(PALETTE_BOX, slot, paletteBoxPlace(slot), PALETTE[static_cast<std::size_t>(slot)]);
 }
-constexpr ElementSpec boardCell(int cell) { return box(BOARD_CELL, cell, cellPlace(cell), designCellColour(cell)); }
-constexpr ElementSpec answerSquare(int cell) { return box(ANSWER_SQUARE, cell, ANSWER_PLACE, designAnswerColour(cell)); }
+constexpr ElementSpec boardCell(int cell) {
+    return box(BOARD_CELL, cell, twips(cellPlace(BOARD, cell)), designCellColour(cell));
+}
+constexpr ElementSpec answerSquare(int cell) {
+    return box(ANSWER_SQUARE, cell, twips(BOARD.answerPlace), designAnswerColour(cell));
+}
 
 constexpr ElementSpec textBox(std::string_view name, TwipsRect place, FontSpec font, std::string_view text) {
     return {ElementKind::TextBox, name, NO_INDEX, place, SYSTEM_WINDOW_BACKGROUND, SYSTEM_WINDOW_TEXT,
@@ -173,7 +151,7 @@ constexpr std::size_t ELEMENT_COUNT = BARS.size() + 2 + 2 * 24 + 1 + 3 + 3 + 4 +
 consteval std::array<ElementSpec, ELEMENT_COUNT> buildElements() {
     std::array<ElementSpec, ELEMENT_COUNT> elements{};
     std::size_t n = 0;
-    for (const BarSpec& bar : BARS) elements[n++] = box(bar.name, bar.index, barPlace(bar), bar.colour);
+    for (const BarSpec& bar : BARS) elements[n++] = box(bar.name, bar.index, twips(barPlace(BOARD, bar.run)), bar.colour);
 
     elements[n++] = box(PALETTE_BOX, SWATCH_SLOT, {3360, 4560, 615, 615}, EMPTY_COLOUR);
     elements[n++] = paletteBox(4);
@@ -224,6 +202,13 @@ const ElementSpec* findElement(std::string_view name, int index) {
         if (element.name == name && element.index == index) return &element;
     }
     return nullptr;
+}
+
+std::optional<BarRun> gridBarRun(std::string_view name, int index) {
+    for (const BarSpec& bar : BARS) {
+        if (bar.name == name && bar.index == index) return bar.run;
+    }
+    return std::nullopt;
 }
 
 std::size_t elementPosition(const ElementSpec& element) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "board_geometry.h"
 #include "element_spec.h"
 #include "puzzle_game.h"
 
@@ -52,6 +54,10 @@ std::span<const ElementSpec> windowElements();
 
 // The element with this name and index, or nullptr.
 const ElementSpec* findElement(std::string_view name, int index = NO_INDEX);
+
+// Where the grid bar with this name and index runs, for drawing the board
+// in other measures; nullopt for any other element.
+std::optional<BarRun> gridBarRun(std::string_view name, int index);
 
 // Where `element`, one of windowElements() and not a copy, stands in it:
 // the id a front end may give it.

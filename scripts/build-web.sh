@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/site/ (index.html,
-# kuorina.js, kuorina.css, kuorina.wasm, cover.png, and what
+# kuorina.js, kuorina.css, kuorina.wasm, the cover in three densities, and what
 # web/assets/make-assets.sh adds: the web font, icons, manifest and service
 # worker), the tests' module into build/web/test/, and the site's zip,
 # build/web/kuorina-1.00-web.zip. Installs what it needs (as root or
@@ -50,6 +50,7 @@ cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
 cp web/index.html web/kuorina.js web/kuorina.css "$site/"
 cp qt/resources/cover.png "$site/cover.png"
+cp web/assets/cover-2x.png web/assets/cover-3x.png "$site/"
 
 if [ -f web/assets/make-assets.sh ]; then
     bash web/assets/make-assets.sh "$site"

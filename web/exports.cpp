@@ -28,9 +28,21 @@ std::string scratch;
 
 }  // namespace
 
-KUORINA_EXPORT(kuorina_start) void kuorinaStart(double viewportWidth) { theWindow().start(viewportWidth); }
+// The layout viewport's width and height in CSS pixels; coarse: 1 when the
+// primary pointer is a finger.
+KUORINA_EXPORT(kuorina_start) void kuorinaStart(double width, double height, int coarse) {
+    theWindow().start({width, height, coarse != 0});
+}
 
-KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double viewportWidth) { theWindow().resize(viewportWidth); }
+// focused: the element with the focus, or -1.
+KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double width, double height, int coarse, int focused) {
+    theWindow().resize({width, height, coarse != 0}, focused);
+}
+
+// The visual viewport changed; focused as for kuorina_resize.
+KUORINA_EXPORT(kuorina_visual_viewport) void kuorinaVisualViewport(int focused) {
+    theWindow().visualViewportChanged(focused);
+}
 
 // kind: 0 mouse, 1 pen, 2 touch.
 KUORINA_EXPORT(kuorina_pointer_down)

@@ -67,15 +67,17 @@
         }
     }
 
+    const nodeOf = (id) => (id < 0 ? document.body : nodes[id]);
+
     const pageCalls = {
         create(id, parent, tag) {
             const node = document.createElement(TAGS[tag]);
             node.kuorinaId = id;
             nodes[id] = node;
-            (parent < 0 ? document.body : nodes[parent]).appendChild(node);
+            nodeOf(parent).appendChild(node);
         },
         setStyle(id, name, nameLength, value, valueLength) {
-            nodes[id].style.setProperty(text(name, nameLength), text(value, valueLength));
+            nodeOf(id).style.setProperty(text(name, nameLength), text(value, valueLength));
         },
         setText(id, pointer, length) {
             const node = nodes[id];
@@ -83,13 +85,19 @@
             else node.textContent = text(pointer, length);
         },
         setAttribute(id, name, nameLength, value, valueLength) {
-            nodes[id].setAttribute(text(name, nameLength), text(value, valueLength));
+            nodeOf(id).setAttribute(text(name, nameLength), text(value, valueLength));
         },
         setTitle(pointer, length) {
             document.title = text(pointer, length);
         },
         focus(id) {
             nodes[id].focus({ preventScroll: true });
+        },
+        blur(id) {
+            nodes[id].blur();
+        },
+        reveal(id) {
+            nodes[id].scrollIntoView({ block: "nearest", inline: "nearest" });
         },
         // Only the elements the module names listen for clicks: a screen
         // reader calls every element under a click listener clickable.
@@ -184,6 +192,14 @@
         exports.kuorina_pointer_up(event.button, x, y, event.buttons);
     }
 
+    // What the module arranges the page for: the layout viewport, which an
+    // on-screen keyboard and a pinch zoom leave alone, and the pointer.
+    const coarsePointer = matchMedia("(pointer: coarse)");
+    function viewport() {
+        const root = document.documentElement;
+        return [root.clientWidth, root.clientHeight, coarsePointer.matches ? 1 : 0];
+    }
+
     function listen() {
         // Only the primary pointer plays, as a desktop's one mouse does.
         document.addEventListener("pointerdown", (event) => {
@@ -205,6 +221,7 @@
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
         });
         document.addEventListener("keydown", (event) => {
+            if (event.isComposing) return; // the input method's own keys, such as the Enter that commits
             const key = encoder.encode(event.key);
             // The scratch may grow the module's memory: take its view after.
             const scratch = exports.kuorina_scratch(key.length);
@@ -214,7 +231,11 @@
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
         });
-        window.addEventListener("resize", () => exports.kuorina_resize(document.documentElement.clientWidth));
+        const resize = () => exports.kuorina_resize(...viewport(), idOf(document.activeElement));
+        window.addEventListener("resize", resize);
+        coarsePointer.addEventListener("change", resize);
+        window.visualViewport?.addEventListener("resize", () =>
+            exports.kuorina_visual_viewport(idOf(document.activeElement)));
     }
 
     function fail(error) {
@@ -241,7 +262,7 @@
         }
         exports._initialize?.();
         document.getElementById("kuorina-message")?.remove();
-        exports.kuorina_start(document.documentElement.clientWidth);
+        exports.kuorina_start(...viewport());
         listen();
     }
 

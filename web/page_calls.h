@@ -11,6 +11,7 @@
 
 extern "C" {
 // tag: PAGE_DIV, PAGE_INPUT or PAGE_BUTTON; parent PAGE_BODY puts it into the page's body.
+// setStyle and setAttribute take PAGE_BODY for the body itself; an empty value removes the style.
 KUORINA_PAGE_CALL(create) void kuorina_page_create(int id, int parent, int tag);
 KUORINA_PAGE_CALL(setStyle) void kuorina_page_set_style(int id, const char* name, int nameLength, const char* value,
                                                          int valueLength);
@@ -20,6 +21,9 @@ KUORINA_PAGE_CALL(setAttribute) void kuorina_page_set_attribute(int id, const ch
                                                                  const char* value, int valueLength);
 KUORINA_PAGE_CALL(setTitle) void kuorina_page_set_title(const char* text, int length);
 KUORINA_PAGE_CALL(focus) void kuorina_page_focus(int id);
+KUORINA_PAGE_CALL(blur) void kuorina_page_blur(int id);
+// Scrolls the page, and within it what the screen shows, as little as brings the element into view.
+KUORINA_PAGE_CALL(reveal) void kuorina_page_reveal(int id);
 // From now on the element's click events reach kuorina_click; no other's do.
 KUORINA_PAGE_CALL(takeClicks) void kuorina_page_take_clicks(int id);
 // The element that holds the focus, or -1 for none of the module's.
@@ -55,6 +59,8 @@ inline void setAttribute(int id, std::string_view name, std::string_view value) 
 }
 inline void setTitle(std::string_view text) { kuorina_page_set_title(text.data(), length(text)); }
 inline void focus(int id) { kuorina_page_focus(id); }
+inline void blur(int id) { kuorina_page_blur(id); }
+inline void reveal(int id) { kuorina_page_reveal(id); }
 inline void takeClicks(int id) { kuorina_page_take_clicks(id); }
 inline int focused() { return kuorina_page_focused(); }
 inline void select(int id) { kuorina_page_select(id); }

@@ -2,10 +2,12 @@
 #include "web_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "accessible_names.h"
+#include "arrangements.h"
 #include "board.h"
 #include "focus_order.h"
 #include "number_text.h"
@@ -19,7 +21,16 @@ namespace {
 
 const ElementSpec& specOf(int id) { return windowElements()[static_cast<std::size_t>(id)]; }
 
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+// A length as the page lays it out: Blink and WebKit keep 1/64 of a CSS pixel.
+double cssLength(double pixels) { return std::round(pixels * 64) / 64; }
+
+std::string px(double pixels) { return plainNumberText(cssLength(pixels)) + "px"; }
+
+// The cover picture's own size in pixels, and the densities it is drawn in
+// (cover.png, cover-2x.png, cover-3x.png).
+constexpr double PICTURE_WIDTH = 95;
+constexpr double PICTURE_HEIGHT = 134;
+constexpr std::array<std::string_view, 3> PICTURE_FILES{"cover.png", "cover-2x.png", "cover-3x.png"};
 
 // The ARIA role of a shared role. A cell is a button, as the palette's boxes
 // are: a square the player clicks, which needs no grid around it. A grid bar
@@ -39,9 +50,6 @@ std::string_view roleOf(AccessibleRole role) {
     }
     return {};
 }
-
-constexpr int CLIENT_WIDTH = CLIENT_AREA.width / TWIPS_PER_PIXEL;
-constexpr int CLIENT_HEIGHT = CLIENT_AREA.height / TWIPS_PER_PIXEL;
 
 }  // namespace
 
@@ -76,12 +84,14 @@ PixelRect WebWindow::windowRect(int id) const {
     return rect;
 }
 
-void WebWindow::start(double viewportWidth) {
+void WebWindow::start(const Viewport& viewport) {
     // A second start would build a second window over the first.
     if (started_) return;
     started_ = true;
+    viewport_ = viewport;
+    choice_ = chooseArrangement(viewport);
     build();
-    resize(viewportWidth);
+    arrange();
     showOutcome(game_.openClock());
     page::focus(idOf(BOARD_CELL, 0));
     endEvent();
@@ -94,8 +104,6 @@ void WebWindow::build() {
     page::setAttribute(frameId(), "role", "main");
     page::create(rootId_, frameId(), page::DIV);
     page::setAttribute(rootId_, "class", "window");
-    page::setStyle(rootId_, "width", px(CLIENT_WIDTH));
-    page::setStyle(rootId_, "height", px(CLIENT_HEIGHT));
     page::setStyle(rootId_, "background-color", cssColour(SYSTEM_BUTTON_FACE));
     page::setStyle(rootId_, "font-family", fontFamilies());
 
@@ -125,7 +133,6 @@ int WebWindow::stackingOf(int id) const {
 
 void WebWindow::createElement(int id) {
     const ElementSpec& element = specOf(id);
-    const PixelRect place = windowRect(id);
     std::string_view className;
     page::Tag tag = page::DIV;
     switch (element.kind) {
@@ -138,16 +145,10 @@ void WebWindow::createElement(int id) {
     page::create(id, rootId_, tag);
     page::setAttribute(id, "class", className);
     page::setStyle(id, "z-index", std::to_string(stackingOf(id)));
-    page::setStyle(id, "left", px(place.left));
-    page::setStyle(id, "top", px(place.top));
-    page::setStyle(id, "width", px(place.width));
-    page::setStyle(id, "height", px(place.height));
     page::setStyle(id, "background-color", cssColour(element.background));
-    if (element.kind == ElementKind::Picture) page::setStyle(id, "--picture", "url(\"cover.png\")");
     if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
         element.kind == ElementKind::Button) {
         page::setStyle(id, "color", cssColour(element.foreground));
-        page::setStyle(id, "font-size", px(fontPixels(element.font)));
         page::setStyle(id, "font-weight", element.font.bold ? "bold" : "normal");
         page::setStyle(id, "font-style", element.font.italic ? "italic" : "normal");
         page::setStyle(id, "text-align", element.alignment == TextAlignment::Centre ? "center" : "left");
@@ -156,6 +157,11 @@ void WebWindow::createElement(int id) {
         page::setAttribute(id, "type", "text");
         page::setAttribute(id, "spellcheck", "false");
         page::setAttribute(id, "autocomplete", "off");
+    }
+    if (element.name == NUMBER_BOX) {
+        // A phone's keyboard of digits, whose Enter key closes it (key()).
+        page::setAttribute(id, "inputmode", "numeric");
+        page::setAttribute(id, "enterkeyhint", "done");
     }
     if (element.kind == ElementKind::Button) page::setAttribute(id, "type", "button");
     // The elements a click does something on, and no others: a screen
@@ -188,15 +194,89 @@ void WebWindow::describe(int id) {
     if (!shown.empty()) page::setAttribute(id, "aria-description", shown);
 }
 
-void WebWindow::resize(double viewportWidth) {
-    // The whole window scales as one to the viewport's width, never beyond 100 %.
-    scale_ = viewportWidth > 0 && viewportWidth < CLIENT_WIDTH ? viewportWidth / CLIENT_WIDTH : 1.0;
-    // Plain digits, which CSS reads, and no std::to_string, whose printf
-    // would come into the module with it.
-    const auto scaled = [this](int pixels) { return plainNumberText(pixels * scale_) + "px"; };
-    page::setStyle(frameId(), "width", scaled(CLIENT_WIDTH));
-    page::setStyle(frameId(), "height", scaled(CLIENT_HEIGHT));
-    page::setStyle(rootId_, "transform", scale_ == 1.0 ? std::string("none") : "scale(" + plainNumberText(scale_) + ")");
+void WebWindow::resize(const Viewport& viewport, int focused) {
+    const bool typing = focused >= 0 && focused < rootId_ && specOf(focused).kind == ElementKind::TextBox;
+    if (typing && isKeyboardResize(viewport_, viewport)) {
+        keepTypingInView(focused);
+        return;
+    }
+    viewport_ = viewport;
+    const ArrangementChoice choice = chooseArrangement(viewport);
+    if (choice == choice_) return;
+    choice_ = choice;
+    arrange();
+}
+
+void WebWindow::visualViewportChanged(int focused) { keepTypingInView(focused); }
+
+void WebWindow::keepTypingInView(int focused) {
+    // An on-screen keyboard leaves a phone's arrangement little room: keep
+    // what the player types and the button that takes it above it.
+    if (choice_.arrangement != Arrangement::Window && focused >= 0 && focused < rootId_ &&
+        specOf(focused).name == NUMBER_BOX) {
+        for (std::string_view name : IN_VIEW_WHILE_TYPING) page::reveal(idOf(name));
+    }
+}
+
+void WebWindow::arrange() {
+    const ArrangementSize size = arrangementSize(choice_.arrangement);
+    const bool window = choice_.arrangement == Arrangement::Window;
+    // The frame holds the window in the middle of a wider page; a phone's
+    // arrangement fills the page, all in the window's face colour.
+    page::setStyle(frameId(), "width", px(size.width * choice_.scale));
+    page::setStyle(frameId(), "height", px(size.height * choice_.scale));
+    page::setStyle(rootId_, "width", px(size.width * choice_.scale));
+    page::setStyle(rootId_, "height", px(size.height * choice_.scale));
+    page::setStyle(page::BODY, "background-color", window ? "" : cssColour(SYSTEM_BUTTON_FACE));
+    for (int id = 0; id < rootId_; ++id) placeElement(id);
+}
+
+WebWindow::CssRect WebWindow::shownRect(int id) const {
+    const ElementSpec& element = specOf(id);
+    const Placement place = placementIn(choice_.arrangement, element);
+    const double scale = choice_.scale;
+    // Edges are scaled, not sizes, so that elements that meet still meet.
+    CssRect rect{cssLength(place.left * scale), cssLength(place.top * scale),
+                 cssLength((place.left + place.width) * scale), cssLength((place.top + place.height) * scale)};
+    if (element.name == ANSWER_SQUARE) {
+        // Placed from the cell's interior, inside its border, which keeps its width.
+        const CssRect cell = shownRect(idOf(BOARD_CELL, element.index));
+        const double dx = cell.left + BOX_BORDER;
+        const double dy = cell.top + BOX_BORDER;
+        rect = {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+    }
+    return rect;
+}
+
+void WebWindow::placeElement(int id) {
+    const ElementSpec& element = specOf(id);
+    const Placement place = placementIn(choice_.arrangement, element);
+    const double scale = choice_.scale;
+    // Every element is the window's child, an answer square too.
+    const CssRect rect = shownRect(id);
+    page::setStyle(id, "left", px(rect.left));
+    page::setStyle(id, "top", px(rect.top));
+    page::setStyle(id, "width", px(rect.right - rect.left));
+    page::setStyle(id, "height", px(rect.bottom - rect.top));
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
+        element.kind == ElementKind::Button) {
+        const double font = place.fontPixels > 0 ? place.fontPixels : fontPixels(element.font);
+        page::setStyle(id, "font-size", px(font * scale));
+        page::setStyle(id, "line-height", place.lineHeight > 0 ? px(place.lineHeight * scale) : "");
+    }
+    if (element.kind == ElementKind::Picture) {
+        // The picture at its own size times the arrangement's, from the file
+        // of the density the screen asks for: each file's pixels per CSS pixel.
+        const double shown = arrangementSize(choice_.arrangement).pictureScale * scale;
+        std::string files = "image-set(";
+        for (std::size_t i = 0; i < PICTURE_FILES.size(); ++i) {
+            const double density = std::round(static_cast<double>(i + 1) / shown * 1000) / 1000;
+            if (i > 0) files += ", ";
+            files += "url(\"" + std::string(PICTURE_FILES[i]) + "\") " + plainNumberText(density) + "x";
+        }
+        page::setStyle(id, "--picture", files + ")");
+        page::setStyle(id, "--picture-size", px(PICTURE_WIDTH * shown) + " " + px(PICTURE_HEIGHT * shown));
+    }
 }
 
 void WebWindow::showOutcome(const Outcome& outcome) {
@@ -310,10 +390,8 @@ int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs
 void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
     const int pressed = pointer_.grabbed();
     if (pressed >= 0) {
-        const PixelRect rect = windowRect(pressed);
-        const double wx = x / scale_;
-        const double wy = y / scale_;
-        const bool inside = wx >= rect.left && wx < rect.left + rect.width && wy >= rect.top && wy < rect.top + rect.height;
+        const CssRect rect = shownRect(pressed);
+        const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
         const int clicked = pointer_.buttonUp(button, inside);
         if (clicked >= 0 && isBox(clicked)) {
             runPaletteOrCell(clicked, false, true);
@@ -389,6 +467,8 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
     } else if (isBox(id)) {
         // Boxes ignore keys; nor may their keys scroll the page.
         drop = 1;
+    } else if (key == "Enter" && viewport_.coarsePointer && id == idOf(NUMBER_BOX)) {
+        page::blur(id);  // a finger's keyboard closes when its Enter key is done
     }
     // A focused button takes Enter and Space as the browser gives them, each
     // a press of it.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arrangement_choice.h"
 #include "box_pointer.h"
 #include "outcome.h"
 #include "outcome_view.h"
@@ -33,8 +34,9 @@ class WebWindow : private OutcomeView {
 public:
     WebWindow();
 
-    // Builds the page's window and runs the window's load; once only.
-    void start(double viewportWidth);
+    // Builds the page's window in the viewport's arrangement and runs the
+    // window's load; once only.
+    void start(const Viewport& viewport);
 
     // The page's events. Element ids are indices into windowElements();
     // -1 is anything outside the window's elements. Coordinates are CSS
@@ -51,23 +53,41 @@ public:
     int contextMenu(int id) const;  // 1: no context menu
     void timer();                   // the armed timer ran
     void visible();                 // the tab is visible again
-    void resize(double viewportWidth);
+    // The viewport changed (a resize, a rotation, another pointer): the page
+    // arranged afresh for it. `focused` is the element with the focus, or -1.
+    void resize(const Viewport& viewport, int focused);
+    // The visible part of the page moved or changed its size (an on-screen
+    // keyboard came or went, a pinch zoom).
+    void visualViewportChanged(int focused);
 
     const PuzzleGame& game() const { return game_; }
-    double scale() const { return scale_; }
+    const ArrangementChoice& arrangement() const { return choice_; }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
     // Ids of the page's own elements beyond the layout's.
     int rootId() const { return rootId_; }
     int frameId() const { return rootId_ + 1; }
-    // An element's rectangle in window pixels (answer squares inside their cells).
+    // An element's rectangle in the window's table, in pixels (answer
+    // squares inside their cells).
     PixelRect windowRect(int id) const;
     int idOf(std::string_view name, int index = NO_INDEX) const;
 
 private:
+    // A box as the page shows it, in CSS pixels from the window's top left corner.
+    struct CssRect {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
     void build();
     int stackingOf(int id) const;  // the page's z-index of an element
     void createElement(int id);
+    void arrange();
+    void keepTypingInView(int focused);
+    void placeElement(int id);
+    CssRect shownRect(int id) const;
     void describe(int id);
     void showOutcome(const Outcome& outcome);
     void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
@@ -91,7 +111,8 @@ private:
     BoxPointer pointer_;
     int rootId_ = 0;
     bool started_ = false;
-    double scale_ = 1;
+    Viewport viewport_;
+    ArrangementChoice choice_;
     // A pointer's primary button came up, and the browser's click event for
     // it may follow: the window has answered that release already.
     bool pointerClickDue_ = false;

@@ -7,8 +7,9 @@ import { copyFile, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 
 // What the floor page loads besides itself: what the window shows.
-const FLOOR_FILES = ["kuorina.css", "kuorina-gothic.woff2", "kuorina-gothic-bold.woff2", "cover.png", "icon-32.png", "manifest.webmanifest",
-    "icon-192.png", "icon-512.png", "icon-16.png"];
+const FLOOR_FILES = ["kuorina.css", "kuorina-gothic.woff2", "kuorina-gothic-bold.woff2", "cover.png", "cover-2x.png",
+    "cover-3x.png", "icon-32.png", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-16.png",
+    "icon-maskable-512.png", "apple-touch-icon.png"];
 
 // `page` shows the game's site, fully loaded; writes the floor into `floorDir`.
 export async function writeFloorPage(page, siteDir, floorDir) {

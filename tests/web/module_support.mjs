@@ -15,8 +15,9 @@ const decoder = new TextDecoder();
 export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
-    const page = { nodes, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1, selected: -1, title: "",
-        consoleErrors: [] };
+    const page = { nodes, body: { style: {}, attributes: {} }, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1,
+        selected: -1, title: "", consoleErrors: [] };
+    const nodeOf = (id) => (id < 0 ? page.body : nodes[id]);
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
     const text = (pointer, length) => decoder.decode(memory().subarray(pointer, pointer + length));
@@ -27,7 +28,7 @@ export async function loadModule() {
                 nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0, clicks: false };
             },
             setStyle(id, name, nameLength, value, valueLength) {
-                nodes[id].style[text(name, nameLength)] = text(value, valueLength);
+                nodeOf(id).style[text(name, nameLength)] = text(value, valueLength);
             },
             setText(id, pointer, length) {
                 const node = nodes[id];
@@ -36,7 +37,7 @@ export async function loadModule() {
                 node.writes += 1;
             },
             setAttribute(id, name, nameLength, value, valueLength) {
-                nodes[id].attributes[text(name, nameLength)] = text(value, valueLength);
+                nodeOf(id).attributes[text(name, nameLength)] = text(value, valueLength);
             },
             setTitle(pointer, length) {
                 page.title = text(pointer, length);
@@ -44,6 +45,10 @@ export async function loadModule() {
             focus(id) {
                 page.focused = id;
             },
+            blur(id) {
+                if (page.focused === id) page.focused = -1;
+            },
+            reveal() {},
             takeClicks(id) {
                 nodes[id].clicks = true;
             },
@@ -111,7 +116,7 @@ export async function loadModule() {
         return encoded.length;
     };
 
-    exports.kuorina_start(1024);
+    exports.kuorina_start(1024, 768, 0);
     const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {

@@ -1,8 +1,8 @@
 // The window in the page at 100 % against the window as written down
 // (expected.mjs, from tests/support/window_elements.tsv): every element at
 // its place and size, in its colours and font, the stacking order where
-// elements overlap, the title, language and summary, and the window scaled
-// to a phone's width.
+// elements overlap, the title, language and summary. The phones'
+// arrangements are page_phone's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { openPage, serve, sharedBrowser } from "./page_support.mjs";
@@ -139,17 +139,4 @@ test("the site's own module builds the same window as the tests' module", async 
     await page.getByRole("status").getByText(tests.layout.statusNewGame).waitFor();
     assert.equal(await page.getByRole("textbox", { name: "お手つき回数" }).inputValue(), "0");
     assert.deepEqual(errors, []);
-});
-
-test("on a phone's width the whole window scales as one and needs no sideways scroll", async () => {
-    const ui = await openPage(shared.browser, shared.site, { viewport: { width: 360, height: 740 }, hasTouch: true });
-    const page = await shown(ui.page);
-    const scale = 360 / ui.layout.clientWidth;
-    assert.ok(Math.abs(page.windowWidth - 360) < 0.5, `the window is ${page.windowWidth} wide`);
-    assert.ok(page.windowHeight <= 740, "the whole window shows");
-    assert.ok(page.scrollWidth <= page.viewportWidth, "no sideways scroll");
-    const cell = ui.layout.elements[ui.layout.cells[24]];
-    const at = page.byId[cell.id];
-    assert.ok(Math.abs(at.left - cell.left * scale) < 0.5 && Math.abs(at.width - cell.width * scale) < 0.5);
-    await ui.close();
 });

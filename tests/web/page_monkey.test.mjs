@@ -59,9 +59,16 @@ function puzzleShown(shown) {
     return number < 0 ? null : number + 1;
 }
 
-test(`the monkey: ${events} random events from seed ${seed}`, async () => {
+// The window at 100 % on a desktop, and the portrait arrangement on a phone.
+const SCREENS = [
+    { name: "the window", options: { hasTouch: true } },
+    { name: "a phone in portrait", options: { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true,
+        deviceScaleFactor: 3 } },
+];
+
+for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} random events from seed ${seed}`, async () => {
     console.log(`monkey seed ${seed} (KUORINA_MONKEY_SEED=${seed} KUORINA_MONKEY_EVENTS=${events} to replay)`);
-    const ui = await openPage(shared.browser, shared.site, { clock: true, hasTouch: true });
+    const ui = await openPage(shared.browser, shared.site, { clock: true, ...screen.options });
     await pauseClock(ui);
     const { page, layout } = ui;
     const next = random(seed);
@@ -70,9 +77,15 @@ test(`the monkey: ${events} random events from seed ${seed}`, async () => {
     const elements = layout.elements;
     const cells = layout.cells;
     const buttons = ["Command1", "Command2", "Command3", "Command4"].map((name) => layout.named[name]);
+    // Where the page shows each element, and the window.
+    const { boxes, window } = await page.evaluate(() => {
+        const byId = [];
+        for (const node of document.querySelectorAll(".window *")) byId[node.kuorinaId] = node.getBoundingClientRect().toJSON();
+        return { boxes: byId, window: document.querySelector(".window").getBoundingClientRect().toJSON() };
+    });
     const inElement = (id) => {
-        const e = elements[id];
-        return [left + e.left + next() * e.width, top + e.top + next() * e.height];
+        const e = boxes[id];
+        return [e.left + next() * e.width, e.top + next() * e.height];
     };
     const somewhere = () => {
         const roll = next();
@@ -80,7 +93,7 @@ test(`the monkey: ${events} random events from seed ${seed}`, async () => {
         if (roll < 0.5) return inElement(pick(layout.palette));
         if (roll < 0.6) return inElement(pick(buttons));
         if (roll < 0.75) return inElement(Math.floor(next() * elements.length));
-        return [left + next() * (layout.clientWidth + 20) - 10, top + next() * (layout.clientHeight + 20) - 10];
+        return [left + next() * (window.width + 20) - 10, top + next() * (window.height + 20) - 10];
     };
     const focusedId = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
     // A middle click pastes X's selection into the text box under it, as

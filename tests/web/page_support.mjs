@@ -81,10 +81,11 @@ export function launch() {
 }
 
 // One page for one test, which fails on any page error or console error.
-// `clock`: install page.clock before the page loads.
+// `clock`: install page.clock before the page loads; `isMobile` and
+// `deviceScaleFactor` emulate a phone, as Playwright's own options do.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    clock = false } = {}) {
-    const context = await browser.newContext({ viewport, hasTouch, locale: "ja-JP",
+    isMobile = false, deviceScaleFactor = 1, clock = false } = {}) {
+    const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
         serviceWorkers: "block" });
     const page = await context.newPage();
     const errors = [];
@@ -118,11 +119,14 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
                 return { x: rect.left, y: rect.top, scale: rect.width / window.offsetWidth };
             });
         },
-        // A point of element `id`, at (fx, fy) of its width and height, in page pixels.
+        // A point of element `id` as the page shows it, at (fx, fy) of its
+        // width and height, in page pixels.
         async point(id, fx = 0.5, fy = 0.5) {
-            const { x, y, scale } = await ui.origin();
-            const element = layout.elements[id];
-            return [x + (element.left + element.width * fx) * scale, y + (element.top + element.height * fy) * scale];
+            const box = await page.evaluate((which) => {
+                const node = [...document.querySelectorAll(".window *")].find((each) => each.kuorinaId === which);
+                return node.getBoundingClientRect().toJSON();
+            }, id);
+            return [box.left + box.width * fx, box.top + box.height * fy];
         },
         async click(id, options = {}) {
             const [x, y] = await ui.point(id);

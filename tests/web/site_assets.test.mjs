@@ -13,14 +13,16 @@ import { SITE, browserAndSiteForFile, launchProfile, watchedPage } from "./site_
 
 // The names the page asks for, and those any static server must have.
 const SITE_FILES = [
-    "index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png",
+    "index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png", "cover-2x.png", "cover-3x.png",
     "kuorina-gothic.woff2", "kuorina-gothic-bold.woff2", "kuorina-gothic-LICENSE.txt",
-    "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png",
+    "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png",
     "manifest.webmanifest", "service-worker.js",
 ];
+// What the module's build writes, before make-assets.sh adds the rest.
+const BUILT_FILES = ["index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png", "cover-2x.png", "cover-3x.png"];
 const MAKE_ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets/make-assets.sh");
 // What make-assets.sh adds to the folder the module's build writes.
-const ASSET_FILES = SITE_FILES.filter((file) => !["index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png"].includes(file));
+const ASSET_FILES = SITE_FILES.filter((file) => !BUILT_FILES.includes(file));
 const FAMILY = "Kuorina Gothic";
 // Each weight's own cut, by its PostScript name: a bold text drawn from the
 // regular cut would be a synthetic bold, whose widths differ between engines.

@@ -1,7 +1,10 @@
 // Draws the cover of the maker's puzzle booklet that the window advertises
-// beside the board, and writes it as a 95 x 134 pixel, 24-bit RGB PNG.
+// beside the board, and writes it as a 95 x 134 pixel, 24-bit RGB PNG, or
+// for a denser screen at a whole multiple of that size: the same shapes on
+// the same grid, each pixel a square of pixels, and the lettering drawn
+// afresh at that size.
 //
-// Usage: cover_generator OUTPUT.png [FONT_FILE]
+// Usage: cover_generator [--scale N] OUTPUT.png [FONT_FILE]
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +14,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -123,9 +128,11 @@ void drawIssueLine(QPainter& painter, const QString& family) {
                      QString::fromUtf8("第２集　全３０問"));
 }
 
-QImage drawCover(const QString& family) {
-    QImage image(WIDTH, HEIGHT, QImage::Format_RGB888);
+QImage drawCover(const QString& family, int scale) {
+    QImage image(WIDTH * scale, HEIGHT * scale, QImage::Format_RGB888);
     QPainter painter(&image);
+    // Every shape below is placed on the 95 x 134 grid.
+    painter.scale(scale, scale);
     drawFrame(painter);
     drawTitleBand(painter, family);
     drawBoard(painter);
@@ -136,9 +143,19 @@ QImage drawCover(const QString& family) {
 
 }  // namespace
 
+// The densities a screen may ask for; beyond 3 no phone goes.
+constexpr int LARGEST_SCALE = 3;
+
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [FONT_FILE]\n", argv[0]);
+    int scale = 1;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--scale") == 0) {
+        scale = std::atoi(argv[2]);
+        first = 3;
+    }
+    const int rest = argc - first;
+    if (rest < 1 || rest > 2 || scale < 1 || scale > LARGEST_SCALE) {
+        std::fprintf(stderr, "usage: %s [--scale 1|2|3] OUTPUT.png [FONT_FILE]\n", argv[0]);
         return 2;
     }
     // Drawing text needs a GUI application but no screen.
@@ -147,7 +164,7 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication application(argc, argv);
 
-    const QString fontFile = QString::fromLocal8Bit(argc == 3 ? argv[2] : DEFAULT_FONT_FILE);
+    const QString fontFile = QString::fromLocal8Bit(rest == 2 ? argv[first + 1] : DEFAULT_FONT_FILE);
     const int fontId = QFontDatabase::addApplicationFont(fontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
     if (fontId < 0 || families.isEmpty()) {
@@ -155,8 +172,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    if (!drawCover(families.first()).save(output, "PNG")) {
+    const QString output = QString::fromLocal8Bit(argv[first]);
+    if (!drawCover(families.first(), scale).save(output, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
         return 1;
     }

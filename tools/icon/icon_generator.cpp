@@ -1,9 +1,11 @@
 // Makes every image of the program's icon from its pixel art in
-// packaging/icon: the Windows icon file and the PNGs of the desktop theme.
+// packaging/icon: the Windows icon file, the PNGs of the desktop theme and
+// the two a phone's home screen asks the web page for.
 //
 // Usage: icon_generator SOURCE_DIR OUTPUT_DIR
 // reads legend.txt, icon-32.txt and icon-16.txt from SOURCE_DIR and writes
-// kuorina.ico and kuorina-16.png ... kuorina-128.png into OUTPUT_DIR.
+// kuorina.ico, kuorina-16.png ... kuorina-128.png, kuorina-touch-180.png and
+// kuorina-maskable-512.png into OUTPUT_DIR.
 // The same sources give the same bytes on every run.
 #include <QImage>
 #include <QString>
@@ -50,6 +52,21 @@ struct PngSize {
     int source;
 };
 constexpr std::array<PngSize, 5> PNG_SIZES = {{{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}}};
+
+// A phone's home screen takes a whole square and cuts its own shape from it:
+// round corners (the touch icon), or any shape that holds the middle circle
+// of four fifths of the square (the maskable icon). Both are the 32-pixel
+// drawing scaled up whole pixels in the middle of a square of the window's
+// face colour, as the web page draws it, which is also the colour the
+// page's manifest gives its splash screen.
+struct PhoneIcon {
+    const char* name;
+    int size;
+    int factor;
+};
+constexpr std::array<PhoneIcon, 2> PHONE_ICONS = {{{"kuorina-touch-180.png", 180, 5},
+                                                   {"kuorina-maskable-512.png", 512, 9}}};
+constexpr QRgb PHONE_BACKGROUND = 0xFFEFEFEF;
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "icon_generator: %s\n", message.c_str());
@@ -221,6 +238,19 @@ QImage pngImage(const Grid& grid, const Legend& legend, int size) {
     return image;
 }
 
+// The drawing's transparent pixels show the background; no pixel is transparent.
+QImage phoneImage(const Grid& grid, const Legend& legend, const PhoneIcon& icon) {
+    QImage image(icon.size, icon.size, QImage::Format_RGB32);
+    image.fill(PHONE_BACKGROUND);
+    const int offset = (icon.size - grid.size * icon.factor) / 2;
+    for (int y = 0; y < grid.size * icon.factor; ++y)
+        for (int x = 0; x < grid.size * icon.factor; ++x) {
+            const Symbol& symbol = legend.at(grid.at(x / icon.factor, y / icon.factor));
+            if (symbol.colour) image.setPixel(offset + x, offset + y, 0xFF000000u | *symbol.colour);
+        }
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -241,6 +271,10 @@ int main(int argc, char* argv[]) {
         const QString path = QString::fromStdString(output) + QStringLiteral("/kuorina-%1.png").arg(png.size);
         const QImage image = pngImage(png.source == 32 ? grid32 : grid16, legend, png.size);
         if (!image.save(path, "PNG")) fail("cannot write " + path.toStdString());
+    }
+    for (const PhoneIcon& icon : PHONE_ICONS) {
+        const QString path = QString::fromStdString(output + "/" + icon.name);
+        if (!phoneImage(grid32, legend, icon).save(path, "PNG")) fail("cannot write " + path.toStdString());
     }
     return 0;
 }

@@ -15,7 +15,7 @@ python=/usr/bin/python3
 monapo=/usr/share/fonts/truetype/monapo/monapo.ttf
 copyright=/usr/share/doc/fonts-monapo/copyright
 # The window's 3-D face colour, as the page draws it, for the manifest's
-# splash screen and title bar.
+# splash screen and title bar and the page's theme colour.
 face_colour=$(sed -n 's/.*SYSTEM_BUTTON_FACE) return "\(#[0-9a-fA-F]\{6\}\)".*/\1/p' "$root/web/page_style.cpp")
 [[ -n $face_colour ]] || { echo "make-assets: no face colour found in web/page_style.cpp" >&2; exit 1; }
 
@@ -49,8 +49,18 @@ cp "$root/packaging/icon/kuorina-16.png" "$site/icon-16.png"
 cp "$root/packaging/icon/kuorina-32.png" "$site/icon-32.png"
 "$python" "$here/scale_icon.py" "$root/packaging/icon/kuorina-32.png" 6 "$site/icon-192.png"
 "$python" "$here/scale_icon.py" "$root/packaging/icon/kuorina-32.png" 16 "$site/icon-512.png"
+# A phone's home screen: a square it cuts round corners from, and one it
+# may cut any shape from (maskable), both full of the face colour.
+cp "$root/packaging/icon/kuorina-touch-180.png" "$site/apple-touch-icon.png"
+cp "$root/packaging/icon/kuorina-maskable-512.png" "$site/icon-maskable-512.png"
 
 sed "s/@FACE_COLOUR@/$face_colour/g" "$here/manifest.webmanifest.in" >"$site/manifest.webmanifest"
+# The page's own colour for a phone browser's bars, before the game has drawn.
+sed -i "s/@FACE_COLOUR@/$face_colour/g" "$site/index.html"
 
 # Last, once every other file is in place: the worker's list and version.
-"$python" "$here/write_worker.py" "$here/service-worker.js" "$site"
+# The denser covers go only to the screens that ask for them, and the home
+# screen's icons to the home screen, which keeps its own copy.
+"$python" "$here/write_worker.py" "$here/service-worker.js" "$site" \
+    --on-demand cover-2x.png=cover.png --on-demand cover-3x.png=cover.png \
+    --on-demand apple-touch-icon.png --on-demand icon-maskable-512.png

@@ -1,9 +1,15 @@
 // Keeps one version of the site's files for offline play: the whole list is
 // fetched on install, served from the cache first, and the caches of older
-// versions are dropped once this one takes over. make-assets.sh writes the
-// version (a hash of the files) and the list in, so each build is a new worker.
+// versions are dropped once this one takes over. Files that only some
+// screens or the home screen ask for (the pictures for denser screens, the
+// home screen's icons) are fetched when asked for, and kept once fetched;
+// without the network a denser picture not yet kept is answered with the
+// plain one, which the page shows at the same size. make-assets.sh writes
+// the version (a hash of the files) and the lists in, so each build is a
+// new worker.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
+const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline, or null
 // The site's scope is in every cache name: another build of the game served
 // from another folder of the same origin keeps caches of its own.
 const CACHE_PREFIX = `kuorina ${self.registration.scope} `;
@@ -41,12 +47,29 @@ self.addEventListener("activate", (event) => {
     );
 });
 
+const onDemand = new Map(Object.entries(ON_DEMAND).map(([file, standIn]) =>
+    [new URL(file, self.registration.scope).href, standIn]));
+
+async function answer(request) {
+    const cache = await caches.open(CACHE);
+    const cached = await cache.match(request, { ignoreSearch: true });
+    if (cached) return cached;
+    const url = new URL(request.url);
+    url.search = "";
+    const standIn = onDemand.get(url.href);
+    if (standIn === undefined) return fetch(request);
+    try {
+        const response = await fetch(request);
+        if (response.ok) await cache.put(url.href, response.clone());
+        return response;
+    } catch (error) {
+        const answer = standIn === null ? undefined : await cache.match(standIn);
+        if (answer === undefined) throw error;
+        return answer;
+    }
+}
+
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET") return;
-    event.respondWith(
-        caches
-            .open(CACHE)
-            .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-            .then((cached) => cached || fetch(event.request)),
-    );
+    event.respondWith(answer(event.request));
 });
