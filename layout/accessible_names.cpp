@@ -45,6 +45,29 @@ constexpr std::array<NamedElement, 8> BAR_NAMES{{
     {"Picture14", "盤の区切り線", AccessibleRole::Separator},
 }};
 
+// The legend's colours, which the cells and answer squares show until the
+// first puzzle: a player hears what each marks, not a name for its shade.
+struct LegendColour {
+    ColourValue colour;
+    std::string_view description;
+};
+
+constexpr std::array<LegendColour, 4> LEGEND_COLOURS{{
+    {DIAGONAL_CELL_COLOUR, "対角線の色"},
+    {PLUS_CELL_COLOUR, "中央の＋の色"},
+    {DIAGONAL_ANSWER_COLOUR, "対角線の色"},
+    {PLUS_ANSWER_COLOUR, "中央の＋の色"},
+}};
+
+// A palette colour's name, or what a legend colour marks; empty for any other.
+std::string namedColour(ColourValue colour) {
+    if (const std::string_view name = colourName(colour); !name.empty()) return std::string(name);
+    for (const LegendColour& legend : LEGEND_COLOURS) {
+        if (legend.colour == colour) return std::string(legend.description);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string cellName(int cell) {
@@ -58,9 +81,7 @@ std::string_view colourName(ColourValue colour) {
     return {};
 }
 
-std::string cellColourDescription(ColourValue colour) {
-    return colour == EMPTY_COLOUR ? "空き" : std::string(colourName(colour));
-}
+std::string cellColourDescription(ColourValue colour) { return colour == EMPTY_COLOUR ? "空き" : namedColour(colour); }
 
 std::string swatchColourDescription(ColourValue colour) {
     const std::string_view name = colourName(colour);
@@ -69,7 +90,7 @@ std::string swatchColourDescription(ColourValue colour) {
 
 std::string shownColourDescription(const ElementSpec& box, ColourValue shown) {
     if (box.name == BOARD_CELL) return cellColourDescription(shown);
-    if (box.name == ANSWER_SQUARE) return std::string(colourName(shown));
+    if (box.name == ANSWER_SQUARE) return namedColour(shown);
     if (box.name == PALETTE_BOX && box.index == SWATCH_SLOT) return swatchColourDescription(shown);
     return {};
 }

@@ -39,6 +39,9 @@ std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& 
 bool offersClickAction(const ElementSpec& element);
 // The name of that action, as a screen reader lists it.
 inline constexpr std::string_view CLICK_ACTION_NAME = "クリック";
+// A grid bar's role in words, where the platform lets a window say a role in
+// its own words (the page): a line of the board, which the player cannot move.
+inline constexpr std::string_view SEPARATOR_ROLE_NAME = "区切り線";
 
 // "1行1列のマス" for cell 0, counted from 1 as the player counts.
 std::string cellName(int cell);
@@ -48,11 +51,13 @@ std::string cellName(int cell);
 std::string_view colourName(ColourValue colour);
 
 // What a box now shows, as its description: a board cell's or the swatch's
-// colour (below), or an answer square's colour name (none for the legend's
-// colours before the first puzzle); empty for every other element.
+// colour (below), or an answer square's colour name; before the first puzzle
+// what the legend's colour marks ("対角線の色", "中央の＋の色"); empty for
+// every other element, and for a cell or square in the window's white.
 std::string shownColourDescription(const ElementSpec& box, ColourValue shown);
 
-// What a board cell now shows: "空き" when empty, else its colour's name.
+// What a board cell now shows: "空き" when empty, else its colour's name, or
+// what the legend's colour marks.
 std::string cellColourDescription(ColourValue colour);
 // What the swatch now shows: its colour's name, or "未選択" before any choice.
 std::string swatchColourDescription(ColourValue colour);

@@ -15,9 +15,7 @@ namespace {
 // Colours of the layout (0x00BBGGRR).
 constexpr ColourValue OLIVE{0x00008080};
 constexpr ColourValue PINK{0x00FF80FF};
-constexpr ColourValue LIGHT_PINK{0x00FFC0FF};
 constexpr ColourValue LIGHT_GREEN{0x00C0FFC0};
-constexpr ColourValue LIGHT_CYAN{0x00FFFFC0};
 constexpr ColourValue LIGHT_GREY{0x00C0C0C0};
 constexpr ColourValue LIGHT_BLUE{0x00FFC0C0};
 constexpr ColourValue DARK_YELLOW{0x0000C0C0};
@@ -45,13 +43,13 @@ constexpr bool inCentralPlus(int cell) {
     return (dr == 0 && dc >= -1 && dc <= 1) || (dc == 0 && dr >= -1 && dr <= 1);
 }
 constexpr ColourValue designCellColour(int cell) {
-    if (inCentralPlus(cell)) return PINK;
-    if (onDiagonal(cell)) return LIGHT_GREEN;
+    if (inCentralPlus(cell)) return PLUS_CELL_COLOUR;
+    if (onDiagonal(cell)) return DIAGONAL_CELL_COLOUR;
     return SYSTEM_WINDOW_BACKGROUND;
 }
 constexpr ColourValue designAnswerColour(int cell) {
-    if (onDiagonal(cell)) return LIGHT_CYAN;
-    if (inCentralPlus(cell)) return LIGHT_PINK;
+    if (onDiagonal(cell)) return DIAGONAL_ANSWER_COLOUR;
+    if (inCentralPlus(cell)) return PLUS_ANSWER_COLOUR;
     return SYSTEM_WINDOW_BACKGROUND;
 }
 

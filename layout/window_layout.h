@@ -32,7 +32,16 @@ inline constexpr std::string_view NUMBER_BOX = "Text1";
 inline constexpr std::string_view MISS_BOX = "Text2";
 inline constexpr std::string_view TIME_BOX = "Text3";
 inline constexpr std::string_view STATUS_LABEL = "Label3";
+// "クオリナ", the title of the window's contents: a heading where the platform has them.
+inline constexpr std::string_view TITLE_LABEL = "Label9";
 inline constexpr std::string_view CLOCK_TIMER = "Timer1";
+
+// The legend the board shows until the first puzzle: the colours that mark
+// the cells of the diagonals and of the central plus, and their answer squares.
+inline constexpr ColourValue DIAGONAL_CELL_COLOUR{0x00C0FFC0};    // light green
+inline constexpr ColourValue PLUS_CELL_COLOUR{0x00FF80FF};        // pink
+inline constexpr ColourValue DIAGONAL_ANSWER_COLOUR{0x00FFFFC0};  // light cyan
+inline constexpr ColourValue PLUS_ANSWER_COLOUR{0x00FFC0FF};      // light pink
 
 // The timer's period as laid out; the window's load stops it before any
 // tick can arrive, and only the clock starts it.

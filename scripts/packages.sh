@@ -52,3 +52,7 @@ WEB_ASSET_PACKAGES=(python3-fonttools python3-brotli fonts-monapo zip)
 # scripts/web-tests.sh installs WEB_NPM_PACKAGES only where npm is missing.
 WEB_TEST_PACKAGES=(nodejs chromium firefox-esr)
 WEB_NPM_PACKAGES=(npm)
+# The page with Orca, as tests/qt/orca_test.py runs it: an X server, the
+# session and accessibility buses, pyatspi, xdotool, and Orca with its speech.
+WEB_SCREEN_READER_PACKAGES=(xvfb at-spi2-core dbus-daemon python3-pyatspi xdotool orca speech-dispatcher
+    speech-dispatcher-espeak-ng espeak-ng)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the web site (scripts/build-web.sh) and runs its tests: the
-# WebAssembly module under node's test runner, then the page in Debian's
-# headless chromium driven by playwright-core and in Firefox ESR driven by
-# puppeteer-core. Installs what it needs (as
-# root or through sudo). In CI (CI=true) warnings are errors.
+# WebAssembly module under node's test runner, the page in Debian's headless
+# chromium driven by playwright-core and in Firefox ESR driven by
+# puppeteer-core, and last the page with Orca in a headed chromium. Installs
+# what it needs (as root or through sudo). In CI (CI=true) warnings are
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}"
+bash scripts/install-deps.sh "${WEB_TEST_PACKAGES[@]}" "${WEB_SCREEN_READER_PACKAGES[@]}"
 command -v npm >/dev/null || bash scripts/install-deps.sh "${WEB_NPM_PACKAGES[@]}"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
@@ -22,3 +23,13 @@ KUORINA_FIREFOX=${KUORINA_FIREFOX:-$(readlink -f "$(command -v firefox-esr)")}
 export KUORINA_CHROMIUM KUORINA_FIREFOX
 # One browser a test file; on two cores two files at once.
 node --test --test-concurrency=2 tests/web/page_*.test.mjs tests/web/site_*.test.mjs
+
+echo "== the web page with Orca, in chromium on an X server"
+# Skipped (77) where it cannot run Orca as a user of its own; a failure in CI.
+status=0
+/usr/bin/python3 tests/web/orca_page_test.py build/web/site || status=$?
+if [ "$status" -eq 77 ]; then
+    echo "the page's Orca test was skipped"
+elif [ "$status" -ne 0 ]; then
+    exit "$status"
+fi

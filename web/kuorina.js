@@ -99,6 +99,15 @@
         reveal(id) {
             nodes[id].scrollIntoView({ block: "nearest", inline: "nearest" });
         },
+        // Only the elements the module names listen for clicks: a screen
+        // reader calls every element under a click listener clickable.
+        takeClicks(id) {
+            nodes[id].addEventListener("click", (event) => exports.kuorina_click(id, event.detail));
+        },
+        focused: () => (document.activeElement ? idOf(document.activeElement) : -1),
+        select(id) {
+            nodes[id].select();
+        },
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
             if (fold) value = value.normalize("NFKC");
@@ -208,7 +217,6 @@
         document.addEventListener("pointercancel", (event) => {
             if (event.isPrimary) exports.kuorina_pointer_cancel();
         });
-        document.addEventListener("click", (event) => exports.kuorina_click(idOf(event.target), event.detail));
         document.addEventListener("contextmenu", (event) => {
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
         });

@@ -1,7 +1,7 @@
 // The page calls the module makes: the few things of the browser's page that
 // kuorina.js carries out (make an element, set its style, text or attribute,
-// arm or stop the timer, beep, read a box's text). Element ids are the
-// module's own; the page keeps no state of the game.
+// arm or stop the timer, beep, read or select a box's text, move the focus).
+// Element ids are the module's own; the page keeps no state of the game.
 #pragma once
 
 #include <string>
@@ -24,6 +24,12 @@ KUORINA_PAGE_CALL(focus) void kuorina_page_focus(int id);
 KUORINA_PAGE_CALL(blur) void kuorina_page_blur(int id);
 // Scrolls the page, and within it what the screen shows, as little as brings the element into view.
 KUORINA_PAGE_CALL(reveal) void kuorina_page_reveal(int id);
+// From now on the element's click events reach kuorina_click; no other's do.
+KUORINA_PAGE_CALL(takeClicks) void kuorina_page_take_clicks(int id);
+// The element that holds the focus, or -1 for none of the module's.
+KUORINA_PAGE_CALL(focused) int kuorina_page_focused();
+// Selects the whole text of a text box.
+KUORINA_PAGE_CALL(select) void kuorina_page_select(int id);
 // The text box's value as UTF-8 (folded with NFKC when fold is 1) into
 // buffer, at most capacity bytes; returns its whole length in bytes.
 KUORINA_PAGE_CALL(readText) int kuorina_page_read_text(int id, int fold, char* buffer, int capacity);
@@ -55,6 +61,9 @@ inline void setTitle(std::string_view text) { kuorina_page_set_title(text.data()
 inline void focus(int id) { kuorina_page_focus(id); }
 inline void blur(int id) { kuorina_page_blur(id); }
 inline void reveal(int id) { kuorina_page_reveal(id); }
+inline void takeClicks(int id) { kuorina_page_take_clicks(id); }
+inline int focused() { return kuorina_page_focused(); }
+inline void select(int id) { kuorina_page_select(id); }
 inline void armTimer(double delayMs) { kuorina_page_arm_timer(delayMs); }
 inline void stopTimer() { kuorina_page_stop_timer(); }
 inline double now() { return kuorina_page_now(); }

@@ -1,21 +1,16 @@
 // The tests' entry points, in the test build of the module only: the shared
-// checker of the game's rules after every event of the page, and the
-// layout, the game's state and the typed-number table read out as JSON, so
-// that the tests retype none of them.
+// checker of the game's rules after every event of the page, and the game's
+// state, the puzzles and the typed-number table read out as JSON. What the
+// page must show of its elements the tests have written down themselves.
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "accessible_names.h"
 #include "board.h"
-#include "design_face.h"
-#include "focus_order.h"
-#include "game_texts.h"
 #include "game_invariants.h"
 #include "number_text.h"
 #include "page_style.h"
-#include "time_text.h"
 #include "typed_number_cases.h"
 #include "web_window.h"
 #include "window_layout.h"
@@ -105,31 +100,6 @@ private:
     bool fresh_ = true;
 };
 
-std::string_view kindName(ElementKind kind) {
-    switch (kind) {
-        case ElementKind::Box: return "box";
-        case ElementKind::Picture: return "picture";
-        case ElementKind::Label: return "label";
-        case ElementKind::TextBox: return "textbox";
-        case ElementKind::Button: return "button";
-    }
-    return "";
-}
-
-std::string_view roleName(AccessibleRole role) {
-    switch (role) {
-        case AccessibleRole::Cell: return "cell";
-        case AccessibleRole::Graphic: return "graphic";
-        case AccessibleRole::Button: return "button";
-        case AccessibleRole::Separator: return "separator";
-        case AccessibleRole::EditableText: return "editabletext";
-        case AccessibleRole::PushButton: return "pushbutton";
-        case AccessibleRole::StaticText: return "statictext";
-        case AccessibleRole::Status: return "status";
-    }
-    return "";
-}
-
 // Checks the game's rules after every event of the page.
 class WatchingObserver final : public WindowObserver {
 public:
@@ -174,78 +144,11 @@ struct InstallObserver {
 
 std::string output;
 
-void layoutJson(Json& json) {
-    const WebWindow& window = theWindow();
-    json.begin('{');
-    json.field("caption", WINDOW_CAPTION).field("designFace", DESIGN_FACE).field("fontFamilies", fontFamilies());
-    json.field("clientWidth", CLIENT_AREA.width / TWIPS_PER_PIXEL).field("clientHeight", CLIENT_AREA.height / TWIPS_PER_PIXEL);
-    json.field("boxBorder", BOX_BORDER);
-    json.field("statusNewGame", STATUS_NEW_GAME).field("statusTooManyMisses", STATUS_TOO_MANY_MISSES);
-    json.field("statusSolvedPrefix", STATUS_SOLVED_PREFIX).field("statusSolvedSuffix", STATUS_SOLVED_SUFFIX);
-    json.key("cellNames").begin('[');
-    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cellName(cell));
-    json.end(']');
-    json.key("timeTexts").begin('{');
-    for (int seconds : {-1, 0, 1, 2, 3, 5, 59, 60, 62, 65, 3600}) {
-        json.field(std::to_string(seconds), formatElapsed(static_cast<std::int16_t>(seconds)));
-    }
-    json.end('}');
-    json.key("elements").begin('[');
-    const auto elements = windowElements();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementSpec& element = elements[i];
-        const PixelRect rect = window.windowRect(static_cast<int>(i));
-        json.begin('{');
-        json.field("id", static_cast<int>(i)).field("name", element.name).field("index", element.index);
-        json.field("kind", kindName(element.kind));
-        json.field("left", rect.left).field("top", rect.top).field("width", rect.width).field("height", rect.height);
-        json.field("background", cssColour(element.background)).field("foreground", cssColour(element.foreground));
-        json.field("fontPixels", fontPixels(element.font)).field("bold", element.font.bold).field("italic", element.font.italic);
-        json.field("centre", element.alignment == TextAlignment::Centre).field("text", element.text);
-        json.field("clickable", offersClickAction(element));
-        if (const auto description = accessibleDescriptionOf(element)) {
-            json.field("accessibleName", description->name).field("role", roleName(description->role));
-        }
-        json.end('}');
-    }
-    json.end(']');
-    json.key("focusOrder").begin('[');
-    for (const ElementRef& ref : focusOrder()) json.value(window.idOf(ref.name, ref.index));
-    json.end(']');
-    json.key("palette").begin('[');
-    for (int slot : PALETTE_BOX_SLOTS) json.value(window.idOf(PALETTE_BOX, slot));
-    json.end(']');
-    json.key("cells").begin('[');
-    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(window.idOf(BOARD_CELL, cell));
-    json.end(']');
-    json.key("answers").begin('[');
-    for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(window.idOf(ANSWER_SQUARE, cell));
-    json.end(']');
-    json.key("named").begin('{');
-    for (std::string_view name : {SET_PUZZLE_BUTTON, ANSWER_BUTTON, STEP_UP_BUTTON, STEP_DOWN_BUTTON, NUMBER_BOX,
-                                  MISS_BOX, TIME_BOX, STATUS_LABEL, COVER_PICTURE}) {
-        json.field(name, window.idOf(name));
-    }
-    json.end('}');
-    json.end('}');
-}
-
-void colourNames(Json& json) {
-    json.begin('[');
-    for (int slot = 0; slot < 5; ++slot) json.value(colourName(theWindow().game().paletteColour(slot)));
-    json.end(']');
-}
-
 void stateJson(Json& json) {
     const PuzzleGame& game = theWindow().game();
     json.begin('{');
     json.key("cellColour").begin('[');
     for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cssColour(game.cellColour(cell)));
-    json.end(']');
-    json.key("cellDescription").begin('[');
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        json.value(shownColourDescription(*findElement(BOARD_CELL, cell), game.cellColour(cell)));
-    }
     json.end(']');
     json.key("answerColour").begin('[');
     for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(cssColour(game.answerColour(cell)));
@@ -254,7 +157,6 @@ void stateJson(Json& json) {
     for (int cell = 0; cell < CELL_COUNT; ++cell) json.value(game.answerVisible(cell));
     json.end(']');
     json.field("swatchColour", cssColour(game.swatchColour()));
-    json.field("swatchDescription", swatchColourDescription(game.swatchColour()));
     json.field("selectedSlot", static_cast<int>(game.selectedSlot()));
     json.field("missCount", static_cast<int>(game.missCount()));
     json.field("emptyCellCount", static_cast<int>(game.emptyCellCount()));
@@ -262,8 +164,6 @@ void stateJson(Json& json) {
     json.field("timeBoxText", game.timeBoxText()).field("timeText", game.clock().timeText());
     json.field("elapsedSeconds", static_cast<int>(game.clock().elapsedSeconds()));
     json.field("clockPeriod", game.clock().clockPeriod()).field("hasPuzzle", game.hasPuzzle());
-    json.key("paletteColourNames");
-    colourNames(json);
     json.field("events", observer.events_).field("checked", observer.checked_).field("beeps", observer.beeps_);
     json.field("lastBeeps", observer.lastBeeps_).field("setPuzzles", observer.setPuzzles_);
     json.field("lastNumber", observer.lastNumber_);
@@ -317,13 +217,12 @@ void puzzlesJson(Json& json) {
 
 }  // namespace
 
-// 0: the layout, 1: the game's state and the checker's verdict, 2: the
-// typed-number table, 3: the puzzles. Returns the text's address; its
-// length comes from kuorina_test_json_length.
+// 1: the game's state and the checker's verdict, 2: the typed-number table,
+// 3: the puzzles. Returns the text's address; its length comes from
+// kuorina_test_json_length.
 KUORINA_EXPORT(kuorina_test_json) const char* kuorinaTestJson(int what) {
     Json json;
     switch (what) {
-        case 0: layoutJson(json); break;
         case 1: stateJson(json); break;
         case 2: typedNumbersJson(json); break;
         case 3: puzzlesJson(json); break;

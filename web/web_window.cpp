@@ -1,6 +1,7 @@
 // Builds the window from the layout table and wires the page's events to the game.
 #include "web_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "number_text.h"
 #include "page_calls.h"
 #include "page_style.h"
+#include "reading_order.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -30,12 +32,16 @@ constexpr double PICTURE_WIDTH = 95;
 constexpr double PICTURE_HEIGHT = 134;
 constexpr std::array<std::string_view, 3> PICTURE_FILES{"cover.png", "cover-2x.png", "cover-3x.png"};
 
+// The ARIA role of a shared role. A cell is a button, as the palette's boxes
+// are: a square the player clicks, which needs no grid around it. A grid bar
+// is an image whose role is said as a board line: a separator that takes the
+// focus is a splitter, which a screen reader offers to move.
 std::string_view roleOf(AccessibleRole role) {
     switch (role) {
-        case AccessibleRole::Cell: return "gridcell";
+        case AccessibleRole::Cell: return "button";
         case AccessibleRole::Graphic: return "img";
         case AccessibleRole::Button: return "button";
-        case AccessibleRole::Separator: return "separator";
+        case AccessibleRole::Separator: return "img";
         case AccessibleRole::Status: return "status";
         // Text boxes and push buttons are the page's own controls.
         case AccessibleRole::EditableText:
@@ -56,6 +62,10 @@ int WebWindow::idOf(std::string_view name, int index) const {
     }
     return -1;
 }
+
+bool WebWindow::isLabel(int id) const { return id >= 0 && id < rootId_ && specOf(id).kind == ElementKind::Label; }
+
+bool WebWindow::isTextBox(int id) const { return id >= 0 && id < rootId_ && specOf(id).kind == ElementKind::TextBox; }
 
 bool WebWindow::isBox(int id) const {
     if (id < 0 || id >= rootId_) return false;
@@ -91,28 +101,37 @@ void WebWindow::build() {
     page::setTitle(WINDOW_CAPTION);
     page::create(frameId(), page::BODY, page::DIV);
     page::setAttribute(frameId(), "class", "frame");
+    page::setAttribute(frameId(), "role", "main");
     page::create(rootId_, frameId(), page::DIV);
     page::setAttribute(rootId_, "class", "window");
     page::setStyle(rootId_, "background-color", cssColour(SYSTEM_BUTTON_FACE));
     page::setStyle(rootId_, "font-family", fontFamilies());
 
-    // The page stacks later siblings over earlier ones, so create from the
-    // back. Answer squares go into their cells afterwards: a child is
-    // always in front of its parent.
-    const auto elements = windowElements();
-    for (int id = rootId_ - 1; id >= 0; --id) {
-        if (elements[static_cast<std::size_t>(id)].name != ANSWER_SQUARE) createElement(id, rootId_);
+    // A screen reader reads the page in its order, so the elements go in in
+    // the shared reading order, every one a child of the window (an answer
+    // square too, placed over its cell); their stacking is the table's.
+    for (const ElementRef& ref : readingOrder()) {
+        const int id = idOf(ref.name, ref.index);
+        readingIds_.push_back(id);
+        createElement(id);
     }
-    for (int cell = 0; cell < CELL_COUNT; ++cell) createElement(idOf(ANSWER_SQUARE, cell), idOf(BOARD_CELL, cell));
 
-    // Tab walks the shared focus order.
-    for (const ElementRef& ref : focusOrder()) focusIds_.push_back(idOf(ref.name, ref.index));
-    for (std::size_t i = 0; i < focusIds_.size(); ++i) {
-        page::setAttribute(focusIds_[i], "tabindex", std::to_string(i + 1));
+    // Tab walks the shared focus order, which the module keeps itself.
+    for (const ElementRef& ref : focusOrder()) {
+        focusIds_.push_back(idOf(ref.name, ref.index));
+        page::setAttribute(focusIds_.back(), "tabindex", "0");
     }
 }
 
-void WebWindow::createElement(int id, int parent) {
+int WebWindow::stackingOf(int id) const {
+    // Twice the table's rank, front-most highest, so that an answer square
+    // stands just in front of its own cell, as a child does.
+    const ElementSpec& element = specOf(id);
+    if (element.name == ANSWER_SQUARE) return stackingOf(idOf(BOARD_CELL, element.index)) + 1;
+    return 2 * (rootId_ - id);
+}
+
+void WebWindow::createElement(int id) {
     const ElementSpec& element = specOf(id);
     std::string_view className;
     page::Tag tag = page::DIV;
@@ -123,8 +142,9 @@ void WebWindow::createElement(int id, int parent) {
         case ElementKind::TextBox: className = "text"; tag = page::INPUT; break;
         case ElementKind::Button: className = "button"; tag = page::BUTTON; break;
     }
-    page::create(id, parent, tag);
+    page::create(id, rootId_, tag);
     page::setAttribute(id, "class", className);
+    page::setStyle(id, "z-index", std::to_string(stackingOf(id)));
     page::setStyle(id, "background-color", cssColour(element.background));
     if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
         element.kind == ElementKind::Button) {
@@ -144,25 +164,34 @@ void WebWindow::createElement(int id, int parent) {
         page::setAttribute(id, "enterkeyhint", "done");
     }
     if (element.kind == ElementKind::Button) page::setAttribute(id, "type", "button");
+    // The elements a click does something on, and no others: a screen
+    // reader would call an element under any click listener clickable.
+    if (element.kind == ElementKind::Button || element.kind == ElementKind::TextBox || offersClickAction(element)) {
+        page::takeClicks(id);
+    }
     if (!element.text.empty()) page::setText(id, element.text);
     describe(id);
 }
 
 void WebWindow::describe(int id) {
     const ElementSpec& element = specOf(id);
+    if (element.name == TITLE_LABEL) {
+        page::setAttribute(id, "role", "heading");
+        page::setAttribute(id, "aria-level", "1");
+    }
     const auto description = accessibleDescriptionOf(element);
     if (!description) return;
     const std::string_view role = roleOf(description->role);
     if (!role.empty()) page::setAttribute(id, "role", role);
+    if (description->role == AccessibleRole::Separator) page::setAttribute(id, "aria-roledescription", SEPARATOR_ROLE_NAME);
     if (!description->name.empty()) page::setAttribute(id, "aria-label", description->name);
     if (description->role == AccessibleRole::Status) {
         page::setAttribute(id, "aria-live", "polite");
         page::setAttribute(id, "aria-atomic", "true");
     }
-    if (element.name == BOARD_CELL || (element.name == PALETTE_BOX && element.index == SWATCH_SLOT)) {
-        const ColourValue shown = element.name == BOARD_CELL ? game_.cellColour(element.index) : game_.swatchColour();
-        page::setAttribute(id, "aria-description", shownColourDescription(element, shown));
-    }
+    // The colour a cell, an answer square or the swatch shows from the start.
+    const std::string shown = shownColourDescription(element, element.background);
+    if (!shown.empty()) page::setAttribute(id, "aria-description", shown);
 }
 
 void WebWindow::resize(const Viewport& viewport, int focused) {
@@ -223,11 +252,8 @@ void WebWindow::placeElement(int id) {
     const ElementSpec& element = specOf(id);
     const Placement place = placementIn(choice_.arrangement, element);
     const double scale = choice_.scale;
-    CssRect rect = shownRect(id);
-    if (element.name == ANSWER_SQUARE) {
-        const CssRect cell = shownRect(idOf(BOARD_CELL, element.index));
-        rect = {rect.left - cell.left, rect.top - cell.top, rect.right - cell.left, rect.bottom - cell.top};
-    }
+    // Every element is the window's child, an answer square too.
+    const CssRect rect = shownRect(id);
     page::setStyle(id, "left", px(rect.left));
     page::setStyle(id, "top", px(rect.top));
     page::setStyle(id, "width", px(rect.right - rect.left));
@@ -273,9 +299,15 @@ void WebWindow::showBoxText(const ElementSpec& textBox, const std::string& text)
 }
 
 void WebWindow::showStatus(const std::string& message) {
-    // A new text node each time, so that a live region announces the same
-    // message written again.
-    page::setText(idOf(STATUS_LABEL), message);
+    // A screen reader drops a live region's new text when it is the text it
+    // announced last (Orca takes it for a duplicate event), so every other
+    // message is marked: the page's style ends it, for assistive technology
+    // alone, in an invisible word joiner (kuorina.css), and the same message
+    // written again differs from the last, and is heard again.
+    const int status = idOf(STATUS_LABEL);
+    page::setAttribute(status, "class", markMessage_ ? "label marked" : "label");
+    page::setText(status, message);
+    markMessage_ = !markMessage_;
 }
 
 void WebWindow::setClockPeriod(int periodMs) {
@@ -338,6 +370,10 @@ PressTarget WebWindow::pressTargetOf(int id) const {
 }
 
 int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
+    // A label takes no focus, but Tab goes on from where it was clicked; a
+    // text box that takes the focus by this press selects its text at the click.
+    clickedLabel_ = isLabel(id) ? id : -1;
+    selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
     // The window's background and the page around it are one "elsewhere".
@@ -381,6 +417,11 @@ void WebWindow::click(int id, int detail) {
     // keyboard's or assistive technology's, does what a click there does.
     const bool echo = detail > 0 && pointerClickDue_;
     pointerClickDue_ = false;
+    if (id == selectAtClick_) {
+        // The click that gave a text box the focus: typing then replaces the
+        // old text, as after Tab.
+        page::select(id);
+    }
     if (!echo && id >= 0 && id < rootId_) {
         const ElementSpec& element = specOf(id);
         if (offersClickAction(element)) {
@@ -390,6 +431,7 @@ void WebWindow::click(int id, int detail) {
             runButton(id);
         }
     }
+    selectAtClick_ = -1;
     endEvent();
 }
 
@@ -420,31 +462,38 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
     pointerClickDue_ = false;
     int drop = 0;
     if (key == "Tab") {
-        // Round the shared order, skipping hidden answer squares.
-        const auto count = static_cast<int>(focusIds_.size());
-        int at = -1;
-        for (int i = 0; i < count; ++i) {
-            if (focusIds_[static_cast<std::size_t>(i)] == id) at = i;
-        }
-        if (at < 0) at = shift ? 0 : count - 1;
-        for (int step = 1; step <= count; ++step) {
-            const int next = focusIds_[static_cast<std::size_t>(((at + (shift ? -step : step)) % count + count) % count)];
-            if (focusable(next)) {
-                page::focus(next);
-                break;
-            }
-        }
+        moveFocus(id, shift);
         drop = 1;
     } else if (isBox(id)) {
         // Boxes ignore keys; nor may their keys scroll the page.
         drop = 1;
-    } else if (id >= 0 && id < rootId_ && specOf(id).kind == ElementKind::Button && key == "Enter") {
-        drop = 1;  // the window has no default button; Space presses a button
     } else if (key == "Enter" && viewport_.coarsePointer && id == idOf(NUMBER_BOX)) {
         page::blur(id);  // a finger's keyboard closes when its Enter key is done
     }
+    // A focused button takes Enter and Space as the browser gives them, each
+    // a press of it.
     endEvent();
     return drop;
+}
+
+void WebWindow::moveFocus(int from, bool back) {
+    // Round the shared focus order, skipping hidden answer squares. From a
+    // label clicked last (the focus then is on no element) it goes round the
+    // reading order, which holds the focus order with the labels among it,
+    // from the label's place.
+    const bool fromLabel = clickedLabel_ >= 0 && std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    const std::vector<int>& order = fromLabel ? readingIds_ : focusIds_;
+    const auto count = static_cast<int>(order.size());
+    auto at = static_cast<int>(std::find(order.begin(), order.end(), fromLabel ? clickedLabel_ : from) - order.begin());
+    if (at == count) at = back ? 0 : count - 1;  // from outside the window, to either end
+    for (int step = 1; step <= count; ++step) {
+        const int next = order[static_cast<std::size_t>(((at + (back ? -step : step)) % count + count) % count)];
+        if (isLabel(next) || !focusable(next)) continue;
+        page::focus(next);
+        // Typing replaces a text box's text, as in the desktop windows.
+        if (isTextBox(next)) page::select(next);
+        return;
+    }
 }
 
 // No context menu in the window, as the other two windows have none: over a

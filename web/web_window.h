@@ -82,7 +82,8 @@ private:
     };
 
     void build();
-    void createElement(int id, int parent);
+    int stackingOf(int id) const;  // the page's z-index of an element
+    void createElement(int id);
     void arrange();
     void keepTypingInView(int focused);
     void placeElement(int id);
@@ -98,7 +99,10 @@ private:
     void catchUp();
     void runPaletteOrCell(int id, bool press, bool click);
     void runButton(int id);
+    void moveFocus(int from, bool back);
     void endEvent();
+    bool isLabel(int id) const;
+    bool isTextBox(int id) const;
     bool isBox(int id) const;
     PressTarget pressTargetOf(int id) const;
     bool focusable(int id) const;
@@ -116,6 +120,10 @@ private:
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;
     std::vector<int> focusIds_;
+    std::vector<int> readingIds_;
+    int clickedLabel_ = -1;      // the label pressed last, until the next press
+    int selectAtClick_ = -1;     // the text box that took the focus by this press
+    bool markMessage_ = false;   // whether the next status message is marked apart from the last
     WindowObserver* observer_ = nullptr;
     EventReport report_;
 };

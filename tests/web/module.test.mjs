@@ -22,8 +22,10 @@ test("the window opens as the layout draws it, with the clock stopped", async ()
     assert.equal(nodes[game.byName("Text3")].value, state.timeBoxText);
     assert.equal(state.timeBoxText, layout.timeTexts["-1"]);
     assert.equal(state.clockPeriod, 0);
-    // Tab order is the shared one.
-    layout.focusOrder.forEach((id, position) => assert.equal(nodes[id].attributes.tabindex, String(position + 1)));
+    // The page's own order is the document's; the module walks the shared one.
+    for (const element of layout.elements) {
+        assert.equal(nodes[element.id].attributes.tabindex, element.focus >= 0 ? "0" : undefined, element.name);
+    }
 });
 
 test("a second start builds no second window and leaves the game as it is", async () => {

@@ -4,6 +4,7 @@
 import { readFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { LAYOUT } from "./expected.mjs";
 
 const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
 export const TEST_MODULE = process.env.KUORINA_WEB_TEST_MODULE ?? join(ROOT, "build/web/test/kuorina-test.wasm");
@@ -15,7 +16,7 @@ export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
     const page = { nodes, body: { style: {}, attributes: {} }, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1,
-        title: "", consoleErrors: [] };
+        selected: -1, title: "", consoleErrors: [] };
     const nodeOf = (id) => (id < 0 ? page.body : nodes[id]);
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
@@ -24,7 +25,7 @@ export async function loadModule() {
         page: {
             create(id, parent, tag) {
                 page.creates += 1;
-                nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0 };
+                nodes[id] = { id, parent, tag, style: {}, attributes: {}, text: "", value: "", writes: 0, clicks: false };
             },
             setStyle(id, name, nameLength, value, valueLength) {
                 nodeOf(id).style[text(name, nameLength)] = text(value, valueLength);
@@ -48,6 +49,13 @@ export async function loadModule() {
                 if (page.focused === id) page.focused = -1;
             },
             reveal() {},
+            takeClicks(id) {
+                nodes[id].clicks = true;
+            },
+            focused: () => page.focused,
+            select(id) {
+                page.selected = id;
+            },
             readText(id, fold, pointer, capacity) {
                 let value = nodes[id].value;
                 if (fold) value = value.normalize("NFKC");
@@ -109,7 +117,7 @@ export async function loadModule() {
     };
 
     exports.kuorina_start(1024, 768, 0);
-    const layout = json(0);
+    const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {
         const element = layout.elements[id];
@@ -134,13 +142,14 @@ export async function loadModule() {
         },
         // A press and release of a mouse button in the middle of a box,
         // with the click event the browser sends after the primary's
-        // release (a count of one; on what holds both ends).
+        // release (a count of one): on the box, which holds the pointer
+        // wherever the release is, where the box listens for clicks.
         clickBox(id, { button = 0, releaseAt } = {}) {
             const [x, y] = centre(id);
             exports.kuorina_pointer_down(id, button, x, y, page.time, 0);
             const [ux, uy] = releaseAt ?? [x, y];
             exports.kuorina_pointer_up(button, ux, uy, 0);
-            if (button === 0) exports.kuorina_click(releaseAt ? -1 : id, 1);
+            if (button === 0 && nodes[id].clicks) exports.kuorina_click(id, 1);
             page.time += 600; // no double click
         },
         // A click that no pointer made: the keyboard's or a screen reader's.

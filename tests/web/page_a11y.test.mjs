@@ -1,23 +1,51 @@
 // What a screen reader finds in the page, through chromium's accessibility
-// tree: the shared names, roles and colour descriptions, the status label's
-// polite live region and its announcements, and clicks a screen reader makes.
+// tree, against the window as written down (expected.mjs): every element's
+// name, role and opening description, the reading order, the colours the
+// boxes describe, the status label's live region and the messages it
+// announces, a screen reader's clicks, and axe-core's rules at four points
+// of a game, which find nothing but the design's own colour contrast.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { COLOUR_NAMES, ELEMENTS, STATUS_NEW_GAME, STATUS_TOO_MANY_MISSES } from "./expected.mjs";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 
 const shared = sharedBrowser();
+const AXE = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf-8");
 
-// The shared roles as chromium's accessibility tree names them.
+// The shared roles as chromium's accessibility tree gives them. A grid bar
+// is an image whose role is said in its own words.
 const TREE_ROLES = {
-    cell: "gridcell", graphic: "image", button: "button", separator: "separator", editabletext: "textbox",
+    cell: "button", graphic: "image", button: "button", separator: "image", editabletext: "textbox",
     pushbutton: "button", status: "status",
 };
+const SEPARATOR_WORDS = "区切り線";
+const WORD_JOINER = "\u2060";
 
+// Chromium's accessibility tree in document order, each node with the id of
+// the window's element it stands for (undefined for the rest).
 async function tree(ui) {
     const cdp = await ui.page.context().newCDPSession(ui.page);
     const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    await cdp.send("DOM.getDocument", { depth: 0 });
+    const backendIds = nodes.map((node) => node.backendDOMNodeId).filter((id) => id !== undefined);
+    const { nodeIds } = await cdp.send("DOM.pushNodesByBackendIdsToFrontend", { backendNodeIds: backendIds });
+    const elementIds = new Map();
+    for (const [i, nodeId] of nodeIds.entries()) {
+        if (nodeId === 0) continue;
+        const { object } = await cdp.send("DOM.resolveNode", { nodeId });
+        const { result } = await cdp.send("Runtime.callFunctionOn", {
+            objectId: object.objectId, functionDeclaration: "function () { return this.kuorinaId; }", returnByValue: true,
+        });
+        elementIds.set(backendIds[i], result.value);
+    }
     await cdp.detach();
-    return nodes.filter((node) => !node.ignored).map((node) => ({
+    return nodes.map((node) => ({
+        nodeId: node.nodeId,
+        childIds: node.childIds ?? [],
+        id: elementIds.get(node.backendDOMNodeId),
+        ignored: node.ignored,
         role: node.role?.value,
         name: node.name?.value ?? "",
         description: node.description?.value ?? "",
@@ -25,85 +53,102 @@ async function tree(ui) {
     }));
 }
 
-test("every element has its shared name and role", async () => {
+// The status label's text as a screen reader gets it: its text leaves, in order.
+async function statusText(ui) {
+    const nodes = await tree(ui);
+    const byNodeId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const text = (node) => (node.role === "StaticText" ? node.name : node.childIds.map((id) => text(byNodeId.get(id))).join(""));
+    return text(nodes.find((node) => node.role === "status"));
+}
+
+async function roleDescriptions(ui) {
+    return ui.page.evaluate(() => Object.fromEntries([...document.querySelectorAll("[aria-roledescription]")]
+        .map((node) => [node.kuorinaId, node.getAttribute("aria-roledescription")])));
+}
+
+test("every element has its name, role and opening description, in the reading order", async () => {
     const ui = await openPage(shared.browser, shared.site);
     const nodes = await tree(ui);
-    const count = (role, name) => nodes.filter((node) => node.role === role && node.name === name).length;
-    const expected = new Map();
-    for (const element of ui.layout.elements) {
-        if (element.role === undefined) continue;
-        const key = `${TREE_ROLES[element.role]}\u0000${element.accessibleName}`;
-        expected.set(key, (expected.get(key) ?? 0) + 1);
-    }
-    assert.ok(expected.size > 50);
-    for (const [key, times] of expected) {
-        const [role, name] = key.split("\u0000");
-        if (role === "status") continue; // named by its message
-        assert.equal(count(role, name), times, `${role} "${name}"`);
+    const byId = new Map(nodes.filter((node) => node.id !== undefined && node.id < ELEMENTS.length)
+        .map((node) => [node.id, node]));
+    const said = await roleDescriptions(ui);
+    for (const element of ELEMENTS) {
+        const what = `${element.name} ${element.index}`;
+        const node = byId.get(element.id);
+        assert.ok(node, `${what} is in the tree`);
+        if (element.role === undefined) {
+            // A label is read as its own text.
+            if (element.text !== "") assert.equal(nodes.find((n) => n.role === "StaticText" && n.name === element.text)?.name, element.text, what);
+            continue;
+        }
+        assert.equal(node.role, TREE_ROLES[element.role], `${what}'s role`);
+        if (element.role !== "status") assert.equal(node.name, element.accessibleName, `${what}'s name`); // named by its message
+        assert.equal(node.description, element.description, `${what}'s description`);
+        assert.equal(said[element.id], element.role === "separator" ? SEPARATOR_WORDS : undefined, `${what}'s role in words`);
     }
     const status = nodes.filter((node) => node.role === "status");
     assert.equal(status.length, 1);
     assert.equal(status[0].properties.live, "polite");
-    // Labels are their own text.
-    for (const element of ui.layout.elements.filter((e) => e.kind === "label" && e.text !== "")) {
-        assert.ok(nodes.some((node) => node.role === "StaticText" && node.name === element.text), element.name);
-    }
-    // The roles a page's reader uses find them too.
-    await ui.page.getByRole("gridcell", { name: ui.layout.cellNames[12] }).waitFor();
-    await ui.page.getByRole("img", { name: "パズル集の表紙" }).waitFor();
+    assert.equal(status[0].properties.atomic, true);
+    // A reader goes through the page in the tree's order: the reading order.
+    const read = [...new Set(nodes.map((node) => node.id).filter((id) => id !== undefined && id < ELEMENTS.length))];
+    assert.deepEqual(read, ui.layout.readingOrder);
+    // The page's landmark and its title.
+    assert.equal(nodes.filter((node) => node.role === "main").length, 1);
+    const heading = nodes.filter((node) => node.role === "heading");
+    assert.deepEqual(heading.map((node) => [node.name, node.properties.level]), [["クオリナ", 1]]);
+    // No element sets an order of its own: the module walks the shared one.
+    assert.deepEqual(await ui.page.evaluate(() => [...document.querySelectorAll("[tabindex]")]
+        .filter((node) => node.getAttribute("tabindex") !== "0").length), 0);
     await ui.close();
 });
 
-test("cells and the swatch describe the colour they show", async () => {
+test("cells, answer squares and the swatch describe the colour they show", async () => {
     const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     const { page, layout } = ui;
-    const described = async (name) => (await tree(ui)).find((node) => node.name === name)?.description;
-    const colours = (await ui.state()).paletteColourNames;
-    assert.equal(await described("選択色"), "未選択");
+    const described = async (id) => (await tree(ui)).find((node) => node.id === id && !node.ignored)?.description;
     await page.getByRole("button", { name: "問題セット" }).click();
     const puzzle = (await ui.puzzles())[0];
     const empty = puzzle.givens.findIndex((slot) => slot < 0);
     const given = puzzle.givens.findIndex((slot) => slot >= 0);
-    assert.equal(await described(layout.cellNames[empty]), "空き");
-    assert.equal(await described(layout.cellNames[given]), colours[puzzle.givens[given]]);
+    assert.equal(await described(layout.cells[empty]), "空き");
+    assert.equal(await described(layout.cells[given]), COLOUR_NAMES[puzzle.givens[given]]);
     await ui.click(layout.palette[puzzle.solution[empty]]);
-    assert.equal(await described("選択色"), colours[puzzle.solution[empty]]);
+    assert.equal(await described(layout.palette[5]), COLOUR_NAMES[puzzle.solution[empty]]);
     await page.clock.runFor(600);
     await ui.click(layout.cells[empty]);
-    assert.equal(await described(layout.cellNames[empty]), colours[puzzle.solution[empty]]);
+    assert.equal(await described(layout.cells[empty]), COLOUR_NAMES[puzzle.solution[empty]]);
+    await page.getByRole("button", { name: "解答を見る" }).click();
+    assert.equal(await described(layout.answers[given]), COLOUR_NAMES[puzzle.solution[given]]);
     await ui.check();
     await ui.close();
 });
 
-test("the status label announces every message written, the same one again too", async () => {
+test("each message the status label writes differs from the last for a screen reader, the same message too", async () => {
     const ui = await openPage(shared.browser, shared.site, { clock: true });
     await pauseClock(ui);
     const { page, layout } = ui;
-    await page.evaluate((id) => {
-        const status = [...document.querySelectorAll(".window *")].find((node) => node.kuorinaId === id);
-        globalThis.announced = [];
-        new MutationObserver((records) => {
-            for (const record of records) {
-                for (const added of record.addedNodes) globalThis.announced.push(added.textContent);
-            }
-        }).observe(status, { childList: true, subtree: true, characterData: true });
-    }, layout.named.Label3);
+    const written = [];
     const setButton = page.getByRole("button", { name: "問題セット" });
-    await setButton.click();
-    await setButton.click();
+    for (let press = 0; press < 3; press++) {
+        await setButton.click();
+        written.push(await statusText(ui));
+    }
     const puzzle = (await ui.puzzles())[0];
     const given = layout.cells[puzzle.givens.findIndex((slot) => slot >= 0)];
     for (let miss = 0; miss < 10; miss++) {
         await ui.click(given);
         await page.clock.runFor(600);
     }
-    const announced = await page.evaluate(() => globalThis.announced);
-    assert.deepEqual(announced, [layout.statusNewGame, layout.statusNewGame, layout.statusTooManyMisses]);
-    const status = (await tree(ui)).find((node) => node.role === "status");
-    assert.equal(status.properties.live, "polite");
-    const text = (await tree(ui)).find((node) => node.role === "StaticText" && node.name === layout.statusTooManyMisses);
-    assert.ok(text, "the message is in the tree");
+    written.push(await statusText(ui));
+    // A screen reader takes a live region's text that is the same as the
+    // last for a duplicate event and drops it: a word joiner, in the
+    // accessible text alone, tells them apart.
+    assert.deepEqual(written, [STATUS_NEW_GAME, STATUS_NEW_GAME + WORD_JOINER, STATUS_NEW_GAME,
+        STATUS_TOO_MANY_MISSES + WORD_JOINER]);
+    assert.equal((await ui.state()).statusText, STATUS_TOO_MANY_MISSES, "the label shows the message itself");
+    await ui.check();
     await ui.close();
 });
 
@@ -114,14 +159,67 @@ test("a screen reader's click on a box presses and clicks it", async () => {
     await page.getByRole("button", { name: "問題セット" }).click();
     const puzzle = (await ui.puzzles())[0];
     const empty = puzzle.givens.findIndex((slot) => slot < 0);
-    const colours = (await ui.state()).paletteColourNames;
-    // A click event with no pointer before it, as assistive technology sends.
-    await page.getByRole("button", { name: `使用する色：${colours[puzzle.solution[empty]]}` }).dispatchEvent("click");
+    // A click event with no pointer before it, as assistive technology may send.
+    await page.getByRole("button", { name: `使用する色：${COLOUR_NAMES[puzzle.solution[empty]]}` }).dispatchEvent("click");
     assert.equal((await ui.state()).selectedSlot, puzzle.solution[empty]);
-    await page.getByRole("gridcell", { name: layout.cellNames[empty] }).dispatchEvent("click");
+    await page.getByRole("button", { name: layout.cellNames[empty] }).dispatchEvent("click");
     const state = await ui.state();
     assert.equal(state.missCount, 0);
     assert.equal(state.cellColour[empty], layout.elements[layout.palette[puzzle.solution[empty]]].background);
     await ui.check();
+    await ui.close();
+});
+
+// The labels whose design colours fall short of the contrast the rules ask
+// for: the title, the notice, the banner, the rules and the lines under them,
+// and the status label once it shows a message.
+const LOW_CONTRAST_LABELS = ["Label9", "Label10", "Label8", "Label6", "Label12", "Label11", "Label13"];
+const STATUS_LABEL = "Label3";
+
+async function axeViolations(ui) {
+    const { page } = ui;
+    if (!(await page.evaluate(() => "axe" in globalThis))) await page.addScriptTag({ content: AXE });
+    return page.evaluate(async () => {
+        const { violations } = await globalThis.axe.run(document);
+        return violations.map((violation) => ({
+            id: violation.id,
+            nodes: violation.nodes.map((node) => {
+                const element = document.querySelector(node.target[0]);
+                return { id: element?.kuorinaId, colours: node.any.map((check) => [check.data?.fgColor, check.data?.bgColor]) };
+            }),
+        }));
+    });
+}
+
+test("axe-core finds nothing but the design's own colour contrast, at the start and through a game", async () => {
+    // The page's own clock: axe waits on timers of its own.
+    const ui = await openPage(shared.browser, shared.site);
+    const { page, layout } = ui;
+    const expectOnlyTheDesignsContrast = async (when) => {
+        const violations = await axeViolations(ui);
+        assert.deepEqual(violations.map((v) => v.id), ["color-contrast"], `${when}: ${JSON.stringify(violations)}`);
+        const labels = violations[0].nodes.map((node) => layout.elements[node.id]);
+        const message = (await ui.state()).statusText !== "";
+        assert.deepEqual(labels.map((e) => e.name).sort(),
+            [...LOW_CONTRAST_LABELS, ...(message ? [STATUS_LABEL] : [])].sort(), when);
+        for (const [i, node] of violations[0].nodes.entries()) {
+            assert.deepEqual(node.colours, [[labels[i].foreground, labels[i].background]], `${when}: ${labels[i].name}`);
+        }
+    };
+    await expectOnlyTheDesignsContrast("at the start");
+    await page.getByRole("button", { name: "問題セット" }).click();
+    await expectOnlyTheDesignsContrast("after a puzzle is set");
+    const answerButton = page.getByRole("button", { name: "解答を見る" });
+    await answerButton.click();
+    await expectOnlyTheDesignsContrast("with the answers shown");
+    await answerButton.click();
+    const puzzle = (await ui.puzzles())[0];
+    for (let cell = 0; cell < 25; cell++) {
+        if (puzzle.givens[cell] >= 0) continue;
+        await ui.click(layout.palette[puzzle.solution[cell]]);
+        await ui.click(layout.cells[cell]);
+    }
+    assert.equal((await ui.state()).emptyCellCount, 0);
+    await expectOnlyTheDesignsContrast("after a success");
     await ui.close();
 });

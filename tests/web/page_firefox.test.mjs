@@ -6,6 +6,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import puppeteer from "puppeteer-core";
+import { ELEMENTS } from "./expected.mjs";
 import { launch, openPage, serve } from "./page_support.mjs";
 import { PUZZLES } from "./written_puzzles.mjs";
 
@@ -46,6 +47,7 @@ const CELLS = Array.from({ length: 25 }, (_, i) => ["Picture1", i, 32 + 48 * (i 
 const ANSWERS = CELLS.map(([, i, left, top]) => ["Picture3", i, left + 10, top + 10, 25, 25]);
 const PLACES = [...BARS, ...OTHERS, ...CELLS, ...ANSWERS];
 const WINDOW = { width: 545, height: 644 };
+const NAMES = ELEMENTS.map(({ name, index }) => ({ name, index }));
 
 let firefox;
 let site;
@@ -74,18 +76,15 @@ async function firefoxPage(t) {
     return page;
 }
 
-// Every element of the window by its name and index, as the tests' module
-// names its ids: its box from the window's top left, and its text.
-function elementsShown() {
-    const exports = globalThis.kuorinaPage.exports;
-    const pointer = exports.kuorina_test_json(0);
-    const layout = JSON.parse(new TextDecoder().decode(
-        new Uint8Array(exports.memory.buffer, pointer, exports.kuorina_test_json_length())));
+// Every element of the window by its name and index, an id being its line
+// in the written table (`elements`, from expected.mjs): its box from the
+// window's top left, and its text.
+function elementsShown(elements) {
     const window = document.querySelector(".window").getBoundingClientRect();
     const shown = {};
     for (const node of document.querySelectorAll(".window *")) {
         if (node.kuorinaId === undefined) continue;
-        const { name, index } = layout.elements[node.kuorinaId];
+        const { name, index } = elements[node.kuorinaId];
         const rect = node.getBoundingClientRect();
         shown[`${name} ${index}`] = { left: rect.left - window.left, top: rect.top - window.top,
             width: rect.width, height: rect.height, originX: window.left, originY: window.top,
@@ -120,7 +119,7 @@ function labelLines() {
 
 test("every box of the window stands at its place at 100 %", async (t) => {
     const page = await firefoxPage(t);
-    const { shown, width, height } = await page.evaluate(elementsShown);
+    const { shown, width, height } = await page.evaluate(elementsShown, NAMES);
     assert.deepEqual([width, height], [WINDOW.width, WINDOW.height]);
     assert.equal(Object.keys(shown).length, PLACES.length);
     for (const [name, index, left, top, w, h] of PLACES) {
@@ -146,12 +145,12 @@ test("every label breaks into lines at the same characters as in Chromium", asyn
 
 test("a whole game of puzzle 1 played with Firefox's mouse ends in success", async (t) => {
     const page = await firefoxPage(t);
-    const { shown } = await page.evaluate(elementsShown);
+    const { shown } = await page.evaluate(elementsShown, NAMES);
     const click = async (name, index = -1) => {
         const at = shown[`${name} ${index}`];
         await page.mouse.click(at.originX + at.left + at.width / 2, at.originY + at.top + at.height / 2);
     };
-    const textOf = async (name) => (await page.evaluate(elementsShown)).shown[`${name} -1`].text;
+    const textOf = async (name) => (await page.evaluate(elementsShown, NAMES)).shown[`${name} -1`].text;
     const status = () => textOf("Label3");
 
     await click("Command1"); // the number box holds "1"

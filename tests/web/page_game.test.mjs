@@ -2,6 +2,7 @@
 // the keyboard, under the page's clock held by the test.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { idOf } from "./expected.mjs";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 
 const shared = sharedBrowser();
@@ -255,13 +256,111 @@ test("Tab and Shift+Tab walk the shared focus order round; boxes ignore keys", a
     }, order[0]);
     await page.keyboard.press("Tab");
     assert.equal(await focused(), layout.cells[1]);
-    // Space presses a focused button; Enter does not, as the window has no default button.
-    const answerButton = page.getByRole("button", { name: "解答を見る" });
-    await answerButton.focus();
-    await page.keyboard.press("Enter");
-    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(false));
-    await page.keyboard.press("Space");
-    assert.deepEqual((await ui.state()).answerVisible, Array(25).fill(true));
+    await ui.check();
+    await ui.close();
+});
+
+// What one press of each button does, seen in the game or the number box.
+const BUTTON_PRESSES = [
+    { name: "問題セット", pressed: async (ui, before) => (await ui.state()).setPuzzles === before.setPuzzles + 1 },
+    { name: "解答を見る", pressed: async (ui, before) => (await ui.state()).answerVisible[0] !== before.answerVisible[0] },
+    { name: "問題番号を増やす", pressed: async (ui) => (await numberBox(ui).inputValue()) === "2" },
+    { name: "問題番号を減らす", pressed: async (ui) => (await numberBox(ui).inputValue()) === "4" },
+];
+
+const numberBox = (ui) => ui.page.getByRole("textbox", { name: "問題番号" });
+
+test("Enter and Space each press a focused button once", async () => {
+    const ui = await gamePage();
+    for (const key of ["Enter", "Space"]) {
+        for (const { name, pressed } of BUTTON_PRESSES) {
+            await numberBox(ui).fill(name === "問題番号を減らす" ? "5" : "1");
+            await ui.page.getByRole("button", { name }).focus();
+            const before = await ui.state();
+            await ui.page.keyboard.press(key);
+            assert.ok(await pressed(ui, before), `${key} on ${name}`);
+            // Once: a second press would have moved the number or the game on again.
+            const after = await ui.state();
+            assert.equal(after.setPuzzles - before.setPuzzles, name === "問題セット" ? 1 : 0, `${key} on ${name}`);
+        }
+    }
+    await ui.check();
+    await ui.close();
+});
+
+test("a text box that takes the focus by Tab or by a click selects its text, so typing replaces it", async () => {
+    const ui = await gamePage();
+    const { page, layout } = ui;
+    const box = numberBox(ui);
+    await box.fill("12");
+    // Tab from the step-down button, which comes before the number box.
+    await page.getByRole("button", { name: "問題番号を減らす" }).focus();
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("2");
+    assert.equal(await box.inputValue(), "2");
+    await page.getByRole("button", { name: "問題セット" }).click();
+    assert.equal((await ui.state()).lastNumber, 2);
+    // By a click, from elsewhere; a second click, the box focused, places the caret.
+    await box.fill("12");
+    await ui.click(layout.cells[0]);
+    await ui.click(layout.named.Text1);
+    await page.keyboard.type("3");
+    assert.equal(await box.inputValue(), "3");
+    await page.clock.runFor(600);
+    await ui.click(layout.named.Text1);
+    await page.keyboard.press("End");
+    await page.keyboard.type("4");
+    assert.equal(await box.inputValue(), "34");
+    // The miss box and the time box too.
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.selectionEnd - document.activeElement.selectionStart),
+        (await ui.state()).missBoxText.length);
+    await ui.check();
+    await ui.close();
+});
+
+// After a click on a label, Tab and Shift+Tab go on from the label's place in
+// the reading order: to the element that takes the focus after it, or before.
+const FROM_LABELS = [
+    { label: "Label9", tab: ["Picture1", 0], back: ["Picture12", 5] },  // the title, first of all
+    { label: "Label2", tab: ["Picture2", 0], back: ["Picture3", 24] },  // 使用する色（５色）
+    { label: "Label1", tab: ["Text1"], back: ["Command4"] },            // 第　　　　問
+    { label: "Label3", tab: ["Text3"], back: ["Text2"] },               // the status
+    { label: "Label13", tab: ["Picture5", 0], back: ["Picture4"] },     // the terms, before the bars
+];
+
+test("after a click on a label, Tab goes to the element after it, Shift+Tab to the one before", async () => {
+    const ui = await gamePage();
+    const { page } = ui;
+    await page.getByRole("button", { name: "解答を見る" }).focus();  // the answer squares are shown
+    const focused = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
+    for (const { label, tab, back } of FROM_LABELS) {
+        for (const [key, [name, index]] of [["Tab", tab], ["Shift+Tab", back]]) {
+            // Near its left edge, where no element stands over it.
+            await page.mouse.click(...(await ui.point(idOf(label), 0.05, 0.5)));
+            await page.clock.runFor(600);
+            assert.equal(await focused(), -1, `a click on ${label} leaves the focus on no element`);
+            await page.keyboard.press(key);
+            assert.equal(await focused(), idOf(name, index), `${key} after a click on ${label}`);
+        }
+    }
+    await ui.close();
+});
+
+test("the text boxes keep the browser's context menu; the boxes have none", async () => {
+    const ui = await gamePage();
+    const { page, layout } = ui;
+    // Seen after the page's own handler: whether it kept the browser's menu.
+    await page.evaluate(() => {
+        globalThis.menus = [];
+        window.addEventListener("contextmenu", (event) => globalThis.menus.push(!event.defaultPrevented));
+    });
+    for (const id of [layout.named.Text1, layout.named.Text2, layout.named.Text3, layout.cells[0], layout.palette[5]]) {
+        await ui.click(id, { button: "right" });
+        await page.clock.runFor(600);
+    }
+    assert.deepEqual(await page.evaluate(() => globalThis.menus), [true, true, true, false, false]);
+    await page.keyboard.press("Escape");
     await ui.check();
     await ui.close();
 });

@@ -1,6 +1,8 @@
-// The window in the page at 100 %: every element at its table place and
-// size, its colours and font, the stacking order where elements overlap,
-// the title and language. The phones' arrangements are page_phone's.
+// The window in the page at 100 % against the window as written down
+// (expected.mjs, from tests/support/window_elements.tsv): every element at
+// its place and size, in its colours and font, the stacking order where
+// elements overlap, the title, language and summary. The phones'
+// arrangements are page_phone's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { openPage, serve, sharedBrowser } from "./page_support.mjs";
@@ -29,7 +31,8 @@ async function shown(page) {
             };
         }
         return { byId, windowWidth: origin.width, windowHeight: origin.height, lang: document.documentElement.lang,
-            title: document.title, scrollWidth: document.documentElement.scrollWidth,
+            title: document.title, description: document.querySelector('meta[name="description"]')?.content,
+            scrollWidth: document.documentElement.scrollWidth,
             viewportWidth: document.documentElement.clientWidth };
     });
 }
@@ -40,6 +43,7 @@ test("every element stands at its table place and size, in its colours and font"
     const page = await shown(ui.page);
     assert.equal(page.title, layout.caption);
     assert.equal(page.lang, "ja");
+    assert.match(page.description ?? "", /^クオリナ：.*パズル/, "a search engine's summary, in Japanese");
     assert.equal(page.windowWidth, layout.clientWidth);
     assert.equal(page.windowHeight, layout.clientHeight);
     assert.equal(layout.elements.length, page.byId.filter(Boolean).length);

@@ -19,7 +19,7 @@ async function pointerPage(t, options = {}) {
     return ui.page;
 }
 
-const cell = (page, index) => page.getByRole("gridcell", { name: cellName(index), exact: true });
+const cell = (page, index) => page.getByRole("button", { name: cellName(index), exact: true });
 const paletteBox = (page, slot) => page.getByRole("button", { name: `使用する色：${COLOUR_NAMES[slot]}` });
 const swatch = (page) => page.getByRole("button", { name: "選択色" });
 const numberBox = (page) => page.getByRole("textbox", { name: "問題番号" });

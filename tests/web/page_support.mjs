@@ -2,7 +2,8 @@
 // with the tests' module (the same window and the shared checker of the
 // game's rules) in the place of kuorina.wasm; Debian's headless chromium
 // driven by playwright-core; a page that fails its test on any uncaught
-// exception or console error; and readers of the module's layout and game.
+// exception or console error; the window as written down (expected.mjs);
+// and readers of the game's state.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
@@ -12,6 +13,7 @@ import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { LAYOUT } from "./expected.mjs";
 import { TEST_MODULE } from "./module_support.mjs";
 
 const ROOT = resolve(fileURLToPath(import.meta.url), "../../..");
@@ -95,7 +97,7 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
     await page.goto(site.url);
     await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
     await page.evaluate(() => document.fonts.ready);
-    const layout = await readJson(page, 0);
+    const layout = LAYOUT;
     const ui = {
         page,
         context,
@@ -147,17 +149,27 @@ export async function readJson(page, what) {
     }, what);
 }
 
+// What a box's colour is read as, written down: the palette's colours by
+// their names, an empty cell or swatch, and the legend the board shows before
+// the first puzzle, which a cell and an answer square tell apart.
+const DESCRIPTIONS = {
+    "#ff0000": "赤", "#0000ff": "青", "#ffff00": "黄", "#00c000": "緑", "#00ffff": "水色",
+};
+const CELL_DESCRIPTIONS = { ...DESCRIPTIONS, "#c0c0c0": "空き", "#c0ffc0": "対角線の色", "#ff80ff": "中央の＋の色" };
+const ANSWER_DESCRIPTIONS = { ...DESCRIPTIONS, "#c0ffff": "対角線の色", "#ffc0ff": "中央の＋の色" };
+const SWATCH_DESCRIPTIONS = { ...DESCRIPTIONS, "#c0c0c0": "未選択" };
+
 // What the page shows against what the game holds, and the shared
 // checker's verdict: a list of problems, empty when all agree.
 export async function pageAgainstGame(page) {
-    return page.evaluate(() => {
+    const descriptions = { cell: CELL_DESCRIPTIONS, answer: ANSWER_DESCRIPTIONS, swatch: SWATCH_DESCRIPTIONS };
+    return page.evaluate(({ layout, descriptions }) => {
         const exports = globalThis.kuorinaPage.exports;
         const json = (which) => {
             const pointer = exports.kuorina_test_json(which);
             return JSON.parse(new TextDecoder().decode(
                 new Uint8Array(exports.memory.buffer, pointer, exports.kuorina_test_json_length())));
         };
-        const layout = (globalThis.kuorinaTestLayout ??= json(0));
         const state = json(1);
         const nodes = (globalThis.kuorinaTestNodes ??= (() => {
             const byId = [];
@@ -172,25 +184,28 @@ export async function pageAgainstGame(page) {
         const expect = (what, shown, held) => {
             if (shown !== held) problems.push(`${what}: the page shows ${JSON.stringify(shown)}, the game holds ${JSON.stringify(held)}`);
         };
+        const described = (kind, colour) => descriptions[kind][colour] ?? null;
         for (let cell = 0; cell < 25; cell++) {
             const node = nodes[layout.cells[cell]];
             expect(`cell ${cell}`, getComputedStyle(node).backgroundColor, rgb(state.cellColour[cell]));
-            if (state.cellDescription[cell] !== "") {
-                expect(`cell ${cell}'s description`, node.getAttribute("aria-description"), state.cellDescription[cell]);
-            }
+            expect(`cell ${cell}'s description`, node.getAttribute("aria-description"),
+                described("cell", state.cellColour[cell]));
             const answer = nodes[layout.answers[cell]];
             expect(`answer ${cell}`, getComputedStyle(answer).backgroundColor, rgb(state.answerColour[cell]));
+            expect(`answer ${cell}'s description`, answer.getAttribute("aria-description"),
+                described("answer", state.answerColour[cell]));
             expect(`answer ${cell} shown`, getComputedStyle(answer).display !== "none", state.answerVisible[cell]);
         }
         const swatch = nodes[layout.palette[5]];
         expect("swatch", getComputedStyle(swatch).backgroundColor, rgb(state.swatchColour));
-        expect("swatch's description", swatch.getAttribute("aria-description"), state.swatchDescription);
+        expect("swatch's description", swatch.getAttribute("aria-description"), described("swatch", state.swatchColour));
         expect("status", nodes[layout.named.Label3].textContent, state.statusText);
         expect("miss box", nodes[layout.named.Text2].value, state.missBoxText);
         expect("time box", nodes[layout.named.Text3].value, state.timeBoxText);
         expect("the timer armed", globalThis.kuorinaPage.timerArmed(), state.clockPeriod !== 0);
         return problems;
-    });
+    }, { layout: { cells: LAYOUT.cells, answers: LAYOUT.answers, palette: LAYOUT.palette, named: LAYOUT.named },
+        descriptions });
 }
 
 // Playwright's clock: stop it, so that only the test moves it on.

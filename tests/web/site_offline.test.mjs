@@ -44,7 +44,7 @@ async function firstVisit(context, url) {
 async function setPuzzleAndPaint(page) {
     await page.getByRole("button", { name: "問題セット" }).click();
     await page.getByRole("button", { name: "使用する色：水色" }).click();
-    const cell = page.getByRole("gridcell", { name: "1行1列のマス" });
+    const cell = page.getByRole("button", { name: "1行1列のマス" });
     await cell.click();
     return cell.evaluate((element) => getComputedStyle(element).backgroundColor);
 }

@@ -204,8 +204,8 @@ TEST_F(WindowAccessibilityTest, TheGridBarsReadAsSeparators) {
 
 TEST_F(WindowAccessibilityTest, CellsAndTheSwatchDescribeTheColourTheyShow) {
     EXPECT_EQ(Accessible(element(PALETTE_BOX, SWATCH_SLOT)).description(), "未選択");
-    // Before any puzzle the cells show the design's colours, which no palette slot has.
-    EXPECT_EQ(Accessible(element(BOARD_CELL, 0)).description(), "");
+    // Before any puzzle the cells show the legend's colours, read as what they mark.
+    EXPECT_EQ(Accessible(element(BOARD_CELL, 0)).description(), "対角線の色");
     setPuzzle(L"1");
     const int cell = emptyCells().front();
     const Accessible read(element(BOARD_CELL, cell));
