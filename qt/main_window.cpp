@@ -30,11 +30,14 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     : QWidget(parent), beeper_(beeper), game_(designOfGame()) {
     buildElements();
     describeForAssistiveTechnology(*this);
-    // What the opening cells and swatch show, before any operation writes
-    // them: the swatch says it holds no colour yet.
+    // What the opening cells, answer squares and swatch show, before any
+    // operation writes them: the legend's colours say what they mark, and
+    // the swatch that it holds no colour yet.
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        describeColour(*cells_[static_cast<std::size_t>(cell)],
-                       shownColourDescription(*findElement(BOARD_CELL, cell), game_.cellColour(cell)));
+        const auto i = static_cast<std::size_t>(cell);
+        describeColour(*cells_[i], shownColourDescription(*findElement(BOARD_CELL, cell), game_.cellColour(cell)));
+        describeColour(*answerSquares_[i],
+                       shownColourDescription(*findElement(ANSWER_SQUARE, cell), game_.answerColour(cell)));
     }
     describeColour(*swatch_, shownColourDescription(*findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour()));
     wireEvents();

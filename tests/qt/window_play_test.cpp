@@ -386,7 +386,7 @@ private slots:
         const int place = window->indexOfChild(square);
         QVERIFY(place >= 0);
         QCOMPARE(window->child(place), square);
-        QCOMPARE(square->text(QAccessible::Description), QString());  // the legend's colours have no name
+        QCOMPARE(square->text(QAccessible::Description), QStringLiteral("対角線の色"));  // what the legend marks there
 
         // Coloured as they hide, the squares tell nothing: only the cells do.
         setPuzzle(QStringLiteral("1"));
