@@ -119,7 +119,44 @@ describe("offline", () => {
 const writeWorker = (folder) =>
     promisify(execFile)("/usr/bin/python3", [join(ASSETS, "write_worker.py"), join(ASSETS, "service-worker.js"), folder]);
 
+// What the worker takes when it installs: what a game needs offline (the
+// page, its script, style, module, both faces of its font, the plain cover
+// and the page's icon, and the manifest), and nothing a player does not
+// need to play.
+const INSTALLED = ["/", "/cover.png", "/icon-32.png", "/kuorina-gothic-bold.woff2", "/kuorina-gothic.woff2",
+    "/kuorina.css", "/kuorina.js", "/kuorina.wasm", "/manifest.webmanifest"];
+
 describe("the worker's caches", () => {
+    test("it installs what a game needs offline, and keeps the rest once a page has asked for it", async (t) => {
+        const site = await serveSite(await siteCopy(t));
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        const kept = () => page.evaluate(async () => {
+            const [name] = await caches.keys();
+            const requests = await (await caches.open(name)).keys();
+            return requests.map((request) => new URL(request.url).pathname).sort();
+        });
+        assert.deepEqual(await kept(), INSTALLED);
+        assert.equal(site.requests.filter((path) => path === "/kuorina-gothic-LICENSE.txt").length, 0);
+
+        // Once the worker serves the page, the licence comes when asked for and stays.
+        await page.reload();
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const read = (file) => page.evaluate(async (file) => {
+            const response = await fetch(file);
+            return response.ok ? (await response.text()).length : response.status;
+        }, file);
+        const licence = await read("kuorina-gothic-LICENSE.txt");
+        assert.ok(licence > 1000, `the licence came as ${licence}`);
+        assert.deepEqual(await kept(), [...INSTALLED, "/kuorina-gothic-LICENSE.txt"].sort());
+        await site.close();
+        assert.equal(await read("kuorina-gothic-LICENSE.txt"), licence);
+        // The page kept under "./" answers for its file name too.
+        assert.match(await page.evaluate(async () => (await fetch("index.html")).text()), /kuorina\.js/);
+        assertClean();
+    });
+
     test("two builds served from folders of one origin keep each other's files", async (t) => {
         const parent = await mkdtemp(join(tmpdir(), "kuorina-origin-"));
         t.after(() => rm(parent, { recursive: true, force: true }));
@@ -142,7 +179,7 @@ describe("the worker's caches", () => {
 
     test("an install that fails to take every file leaves no cache behind", async (t) => {
         const folder = await siteCopy(t);
-        await rm(join(folder, "icon-512.png")); // still on the worker's list
+        await rm(join(folder, "icon-32.png")); // still on the worker's list
         const site = await serveSite(folder);
         t.after(() => site.close());
         const context = await browser.newContext();

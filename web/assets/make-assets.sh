@@ -1,7 +1,7 @@
 #!/bin/bash
 # Adds the web site's own assets to a built site folder: the game's font cut
 # from Monapo with its licence, the icons, the web app manifest and, last,
-# the service worker that keeps every file of the folder for offline play.
+# the service worker that keeps the folder's files for offline play.
 #
 # Usage: bash web/assets/make-assets.sh SITE_DIR
 # Needs /usr/bin/python3 with fontTools and brotli (python3-fonttools,
@@ -58,9 +58,6 @@ sed "s/@FACE_COLOUR@/$face_colour/g" "$here/manifest.webmanifest.in" >"$site/man
 # The page's own colour for a phone browser's bars, before the game has drawn.
 sed -i "s/@FACE_COLOUR@/$face_colour/g" "$site/index.html"
 
-# Last, once every other file is in place: the worker's list and version.
-# The denser covers go only to the screens that ask for them, and the home
-# screen's icons to the home screen, which keeps its own copy.
-"$python" "$here/write_worker.py" "$here/service-worker.js" "$site" \
-    --on-demand cover-2x.png=cover.png --on-demand cover-3x.png=cover.png \
-    --on-demand apple-touch-icon.png --on-demand icon-maskable-512.png
+# Last, once every other file is in place: the worker's lists and version
+# (write_worker.py names the files it takes only when asked for).
+"$python" "$here/write_worker.py" "$here/service-worker.js" "$site"

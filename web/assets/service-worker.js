@@ -1,12 +1,13 @@
-// Keeps one version of the site's files for offline play: the whole list is
-// fetched on install, served from the cache first, and the caches of older
-// versions are dropped once this one takes over. Files that only some
-// screens or the home screen ask for (the pictures for denser screens, the
-// home screen's icons) are fetched when asked for, and kept once fetched;
-// without the network a denser picture not yet kept is answered with the
-// plain one, which the page shows at the same size. make-assets.sh writes
-// the version (a hash of the files) and the lists in, so each build is a
-// new worker.
+// Keeps one version of the site's files for offline play: the files a game
+// needs are fetched on install, everything is served from the cache first,
+// and the caches of older versions are dropped once this one takes over.
+// Files that only some screens, the home screen or a reader ask for (the
+// pictures for denser screens, the icons, the font's licence) are fetched
+// when asked for, and kept once fetched; without the network a denser
+// picture not yet kept is answered with the plain one, which the page shows
+// at the same size. The page is kept once, under "./", and answers for
+// index.html too. write_worker.py writes the version (a hash of the files)
+// and the lists in, so each build is a new worker.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
 const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline, or null
@@ -49,13 +50,15 @@ self.addEventListener("activate", (event) => {
 
 const onDemand = new Map(Object.entries(ON_DEMAND).map(([file, standIn]) =>
     [new URL(file, self.registration.scope).href, standIn]));
+const pageFile = new URL("index.html", self.registration.scope).href;
 
 async function answer(request) {
     const cache = await caches.open(CACHE);
-    const cached = await cache.match(request, { ignoreSearch: true });
-    if (cached) return cached;
     const url = new URL(request.url);
     url.search = "";
+    const kept = url.href === pageFile ? self.registration.scope : request;
+    const cached = await cache.match(kept, { ignoreSearch: true });
+    if (cached) return cached;
     const standIn = onDemand.get(url.href);
     if (standIn === undefined) return fetch(request);
     try {
