@@ -1,6 +1,7 @@
 // The shipped site on phones: the cover from the file drawn for the
-// screen's density and no other, offline too; the icons a home screen takes;
-// and the page's own words, loading and failing, as a phone shows them.
+// screen's density and no other (the page's preload of it included),
+// offline too; the icons a home screen takes; and the page's own words,
+// loading and failing, as a phone shows them.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rm, stat } from "node:fs/promises";
@@ -34,6 +35,8 @@ describe("the cover", () => {
     const SCREENS = [
         { name: "a desktop at 100 %", options: { viewport: { width: 800, height: 700 } }, file: "cover.png" },
         { name: "a dense desktop at 100 %", options: { viewport: { width: 800, height: 700 }, deviceScaleFactor: 2 },
+            file: "cover-2x.png" },
+        { name: "a desktop zoomed to 125 %", options: { viewport: { width: 800, height: 700 }, deviceScaleFactor: 1.25 },
             file: "cover-2x.png" },
         { name: "a narrow desktop window, the cover shown larger", options: { viewport: { width: 400, height: 800 } },
             file: "cover-2x.png" },
