@@ -44,8 +44,6 @@ echo "Built the module with clang $clang_version for wasm32-wasi"
 
 rm -rf "$site"
 mkdir -p "$site" "$tests"
-# The linker's module goes as it is: built with -Oz and LTO, it comes out
-# smaller than binaryen's wasm-opt -Oz makes it.
 cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
 cp web/index.html web/kuorina.js web/kuorina.css "$site/"
@@ -66,7 +64,8 @@ trap 'rm -rf "$staging"' EXIT
 cp -r "$site" "$staging/kuorina-$version-web"
 (cd "$staging" && zip -q -r -X "$OLDPWD/$zip_file" "kuorina-$version-web")
 raw=$(stat -c %s "$site/kuorina.wasm")
-gzipped=$(gzip -9 -c "$site/kuorina.wasm" | wc -c)
+# Gzipped as a web host's zlib does it (GNU gzip's own deflate differs).
+gzipped=$(/usr/bin/python3 -c 'import gzip, sys; print(len(gzip.compress(open(sys.argv[1], "rb").read(), 9)))' "$site/kuorina.wasm")
 echo "The module: $raw bytes, $gzipped gzipped"
 echo "The web site: $(realpath "$site")"
 echo "The web zip: $(realpath "$zip_file")"
