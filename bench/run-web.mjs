@@ -4,7 +4,7 @@
 // in headless chromium, on a desktop and on a phone in portrait (a tap for
 // the click). Prints tables; never fails on a figure.
 //
-// Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS
+// Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS CLICKS
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -19,17 +19,24 @@ const CLICKS = Number(clicksText ?? 50_000);
 const VIEWPORT = { width: 800, height: 700 };
 // A phone in portrait, played by taps.
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
-const TARGET_BYTES = 150 * 1024;
+const TARGET_BYTES = 80 * 1024;
+const TARGET_MODULE_BYTES = 35 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
+// On the throttled network, where the module's bytes cannot but come on
+// top of the floor's.
+const TARGET_THROTTLED_FRAME_RATIO = 1.2;
 
 // Runs in the page before its own scripts: the time of the first animation
-// frame after the one that drew the window with both its faces loaded (so
-// that frame has been painted), and the times of the first click and of
-// the game's answer to it in the status label, all from navigation start.
+// frame after the one that drew the window with both its faces and its
+// cover picture loaded (so that frame has been painted), and the times of
+// the first click and of the game's answer to it in the status label, all
+// from navigation start.
 function watchPage() {
     const marks = (globalThis.__bench = {});
+    const cover = /\/cover(-\dx)?\.png$/;
     const drawn = () => document.querySelector(".window") !== null &&
-        document.fonts.check('15px "Kuorina Gothic"', "お") && document.fonts.check('bold 15px "Kuorina Gothic"', "お");
+        document.fonts.check('15px "Kuorina Gothic"', "お") && document.fonts.check('bold 15px "Kuorina Gothic"', "お") &&
+        performance.getEntriesByType("resource").some((entry) => cover.test(new URL(entry.name).pathname));
     const frame = () => {
         if (marks.drawnAt === undefined) {
             if (drawn()) marks.drawnAt = performance.now();
@@ -61,8 +68,18 @@ async function visit(context, url, withGame, { network, tap = false } = {}) {
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url, { waitUntil: "commit" });
-    const button = page.getByRole("button", { name: "問題セット" });
-    await (tap ? button.tap() : button.click());
+    // The click goes to the middle of 問題セット as soon as the window's
+    // first frame is painted, as a player's would once they see it: the
+    // button's place is taken on every animation frame. (A locator's click
+    // waits longer the longer the button has been missing, up to half a
+    // second between looks, which is the driver's delay, not the page's.)
+    const place = await page.waitForFunction(() => {
+        const button = [...document.querySelectorAll("button")].find((node) => node.textContent === "問題セット");
+        const box = __bench.frame === undefined ? null : button?.getBoundingClientRect();
+        return box?.width > 0 ? [box.left + box.width / 2, box.top + box.height / 2] : null;
+    }, null, { polling: "raf" });
+    const [x, y] = await place.jsonValue();
+    await (tap ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
     await page.waitForFunction((game) => __bench.frame !== undefined && (!game || __bench.answered !== undefined), withGame);
     const marks = await page.evaluate(() => __bench);
     if (withGame) await page.evaluate(() => navigator.serviceWorker.ready);
@@ -284,7 +301,9 @@ async function main() {
     console.log("|---|---|---|---|---|");
     const gameBytes = total(gameSent);
     const floorBytes = total(floorSent);
+    const moduleBytes = gameSent.find(({ path, status }) => path === "/kuorina.wasm" && status === 200).bytes;
     console.log(`| first visit, bytes sent (gzip) | ${kb(gameBytes)} | ${kb(floorBytes)} | ${(gameBytes / floorBytes).toFixed(2)} | ≤ ${kb(TARGET_BYTES)} (${gameBytes <= TARGET_BYTES ? "met" : "missed"}) |`);
+    console.log(`| the module of it | ${kb(moduleBytes)} | | | ≤ ${kb(TARGET_MODULE_BYTES)} (${moduleBytes <= TARGET_MODULE_BYTES ? "met" : "missed"}) |`);
     for (const visit of ["cold", "warm"]) {
         const g = figure("game", visit, "frame");
         const f = figure("floor", visit, "frame");
@@ -312,14 +331,17 @@ async function main() {
 
     const slow = (which, visit, what) => stats(throttled[which].map((run) => run[visit][what]));
     console.log(`\nThe same on a throttled network (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), median [min–max] of ${RUNS} runs:\n`);
-    console.log("| | game | floor | ratio |");
-    console.log("|---|---|---|---|");
+    console.log("| | game | floor | ratio | target |");
+    console.log("|---|---|---|---|---|");
     for (const what of ["frame", "click"]) {
         for (const visit of ["cold", "warm"]) {
             const g = slow("game", visit, what);
             const f = slow("floor", visit, what);
+            const ratio = g.median / f.median;
             const label = what === "frame" ? "first frame of the window" : "first click handled";
-            console.log(`| ${label}, ${visit}, throttled | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} |`);
+            const target = what === "frame" && visit === "cold"
+                ? `≤ ${TARGET_THROTTLED_FRAME_RATIO} × floor (${ratio <= TARGET_THROTTLED_FRAME_RATIO ? "met" : "missed"})` : "";
+            console.log(`| ${label}, ${visit}, throttled | ${ms(g)} | ${ms(f)} | ${ratio.toFixed(2)} | ${target} |`);
         }
     }
 

@@ -4,10 +4,13 @@
 # styles, font and picture, and no script or module): the bytes a first visit
 # transfers, gzipped where a server would, by file and in all, and, as the
 # median of BENCH_RUNS runs (default 10) with min and max, the time from
-# navigation to the window's first painted frame and to the first click the
-# game handles, cold (a new profile) and warm (the same profile again, the
-# service worker holding the files); then the same on a phone in portrait,
-# against the floor of the page in the phone's arrangement, by taps.
+# navigation to the window's first painted frame (its font and its cover
+# loaded) and to the game's answer to a click made the moment that frame is
+# painted, cold (a new profile) and warm (the same profile again, the
+# service worker holding the files), on loopback and on a throttled
+# network; then the same on a phone in portrait, against the floor of the
+# page in the phone's arrangement, by taps; and the page's memory over
+# BENCH_CLICKS seeded clicks (default 50000; 0 leaves it out).
 # Builds the site when it is missing.
 # Not a test: it prints and never fails on a figure.
 set -euo pipefail

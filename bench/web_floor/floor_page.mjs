@@ -16,6 +16,8 @@ export async function writeFloorPage(page, siteDir, floorDir) {
     const markup = await page.evaluate(() => {
         const copy = document.documentElement.cloneNode(true);
         for (const script of copy.querySelectorAll("script")) script.remove();
+        // Nor does it ask for the module the game's head preloads.
+        for (const link of copy.querySelectorAll('link[rel="preload"][href$=".wasm"]')) link.remove();
         // A text box's text is a property the markup does not hold.
         const boxes = document.querySelectorAll("input, textarea");
         copy.querySelectorAll("input, textarea").forEach((box, i) => {
