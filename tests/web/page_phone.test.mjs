@@ -415,8 +415,15 @@ for (const [arrangement, viewport, keyboardHeight] of [["portrait", PORTRAIT, 40
         await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
         const [x, y] = await ui.point(id("Label13"));
         const { pinch } = await playerOf(ui);
-        await pinch(x, Math.min(y, viewport.height - 20), 40);
-        await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 5000 });
+        // A pinch the browser, short of time, takes for a pan zooms nothing:
+        // the fingers try again, as a player's would.
+        let zoomed = false;
+        for (let attempt = 0; attempt < 3 && !zoomed; attempt++) {
+            await pinch(x, Math.min(y, viewport.height - 20), 40);
+            zoomed = await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 3000 })
+                .then(() => true, () => false);
+        }
+        assert.ok(zoomed, "a pinch on the texts zooms the page");
         assert.ok(await comesIntoView("Text1"), "the number box is in view");
         await ui.close();
     });

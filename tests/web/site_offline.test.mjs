@@ -165,10 +165,18 @@ describe("the worker's caches", () => {
         const context = await browser.newContext();
         t.after(() => context.close());
         const { assertClean } = await firstVisit(context, site.url);
-        // Each file the page loaded is asked for again by the worker's install.
-        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2", "/cover.png"]) {
-            const asked = site.requests.filter((path) => path === file).length;
-            assert.ok(asked >= 2, `${file} asked for ${asked} time(s): ${site.requests}`);
+        // Each file the page loaded before the worker came is asked for
+        // again by the worker's install, which can only follow its script:
+        // the HTTP cache, which holds them for a day, answers none of it.
+        // (A file the page asks for later, such as the cover the module
+        // places, may come first from the worker.)
+        const workerAt = site.requests.indexOf("/service-worker.js");
+        assert.ok(workerAt > 0, `the worker's script was not asked for: ${site.requests}`);
+        const before = site.requests.slice(0, workerAt);
+        const after = site.requests.slice(workerAt + 1);
+        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2"]) {
+            assert.ok(before.includes(file), `the page did not load ${file} before the worker: ${site.requests}`);
+            assert.ok(after.includes(file), `the worker took ${file} from the HTTP cache: ${site.requests}`);
         }
         assertClean();
     });
