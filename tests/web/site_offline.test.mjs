@@ -101,6 +101,9 @@ describe("offline", () => {
         assert.equal(await pageOfBuild(old.page), "old");
         old.assertClean();
         await old.page.close();
+        // The new worker takes over once the browser has seen the old page
+        // go, which a busy machine may take a moment for.
+        assert.ok(await newWorkerActive(context), "the new build's worker never became the active one");
 
         const next = await watchedPage(context);
         await next.page.goto(site.url);
@@ -114,6 +117,21 @@ describe("offline", () => {
         next.assertClean();
     });
 });
+
+// Whether the site's registration comes to have an active worker and none
+// waiting, within `seconds`: asked of the workers themselves, since any page
+// of the site would be a client of the old one and keep it.
+async function newWorkerActive(context, seconds = 20) {
+    const settled = () => !self.registration.installing && !self.registration.waiting &&
+        self.registration.active?.state === "activated";
+    for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
+        for (const worker of context.serviceWorkers()) {
+            if (await worker.evaluate(settled).catch(() => false)) return true;
+        }
+        await new Promise((done) => setTimeout(done, 100));
+    }
+    return false;
+}
 
 // Writes the site's worker anew for the files of `folder`, as a build does.
 const writeWorker = (folder) =>
