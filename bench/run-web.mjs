@@ -10,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
 import { CHROMIUM_OPTIONS } from "../tests/web/page_support.mjs";
+import { seededRandom } from "../tests/web/seeded_random.mjs";
 import { writeFloorPage } from "./web_floor/floor_page.mjs";
 import { serve } from "./web_host.mjs";
 
@@ -125,18 +126,6 @@ async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) 
     }
 }
 
-// A small seeded generator, so that every run clicks the same places.
-function seeded(seed) {
-    let state = seed >>> 0;
-    return () => {
-        state = (state + 0x6d2b79f5) >>> 0;
-        let t = state;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
-
 // The resident memory of the browser's renderer processes, in bytes.
 async function rendererMemory(browser) {
     const cdp = await browser.newBrowserCDPSession();
@@ -182,7 +171,7 @@ async function memoryOverClicks(url, clicks, seed = 1) {
             await cdp.send("HeapProfiler.collectGarbage");
             await page.waitForTimeout(1000);
         };
-        const random = seeded(seed);
+        const random = seededRandom(seed);
         const clickMany = async (count) => {
             for (let done = 0; done < count; done += 500) {
                 const batch = [];

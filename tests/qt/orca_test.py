@@ -281,18 +281,28 @@ def run_as_test_user(game):
     print("Orca says the status messages and the cells' names")
 
 
-def main():
+def start(run_as_test_user, check_tools, usage, what):
+    """The start both Orca tests share. Run again as the test's user (the
+    command line AS_TEST_USER ARGUMENT), it plays and returns None; else it
+    returns the test's user, once the tools are there, or skips the test."""
     if len(sys.argv) == 3 and sys.argv[1] == AS_TEST_USER:
         run_as_test_user(sys.argv[2])
-        return
+        return None
     if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    skip_unless_tools_are_there()
+        sys.exit(usage)
+    check_tools()
     user = test_user()
     if user is None or (os.getuid() != 0 and os.getuid() != user.pw_uid):
-        print(f"neither root nor {TEST_USER}: Orca's test is skipped")
+        print(f"neither root nor {TEST_USER}: {what} is skipped")
         sys.exit(SKIPPED)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    return user
+
+
+def main():
+    user = start(run_as_test_user, skip_unless_tools_are_there, __doc__, "Orca's test")
+    if user is None:
+        return
     with tempfile.TemporaryDirectory(prefix="kuorina-orca-game-") as place:
         # Copies that the test's user can surely read and run, wherever the
         # tree is (a home of root's is closed to others).

@@ -23,7 +23,6 @@ import http.server
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -37,8 +36,8 @@ import atspi_test  # noqa: E402
 import orca_test  # noqa: E402
 from atspi_test import (CAPTION, COLOUR_NAMES, NEW_GAME, SKIPPED, SOLVED_PREFIX, TOO_MANY_MISSES,  # noqa: E402
                         check_equal, end_with_the_test, fail)
+from orca_test import AS_TEST_USER  # noqa: E402
 
-AS_TEST_USER = "--as-test-user"
 SEPARATOR_WORDS = "区切り線"  # how the page says a grid bar's role
 COVER = "パズル集の表紙"
 FIRST_BAR = "盤の外枠"  # the first grid bar of the Tab order, after the cover
@@ -228,17 +227,9 @@ def run_as_test_user(url):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == AS_TEST_USER:
-        run_as_test_user(sys.argv[2])
+    user = orca_test.start(run_as_test_user, skip_unless_tools_are_there, __doc__, "the page's Orca test")
+    if user is None:
         return
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    skip_unless_tools_are_there()
-    user = orca_test.test_user()
-    if user is None or (os.getuid() != 0 and os.getuid() != user.pw_uid):
-        print(f"neither root nor {orca_test.TEST_USER}: the page's Orca test is skipped")
-        sys.exit(SKIPPED)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     # Served from here, so that the test's user needs to read no file of the tree.
     url = serve(os.path.abspath(sys.argv[1]))
     if os.getuid() == user.pw_uid:

@@ -10,6 +10,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { openPage, pageAgainstGame, pauseClock, sharedBrowser } from "./page_support.mjs";
+import { seededRandom } from "./seeded_random.mjs";
 import { COLOUR_RGB, EMPTY_RGB, PUZZLES, answerRgb, cellName, setUpCells } from "./written_puzzles.mjs";
 
 const DEFAULT_SEED = 0x6d6f6e6b; // as the other windows' monkeys
@@ -17,18 +18,6 @@ const seed = process.env.KUORINA_MONKEY_SEED !== undefined ? Number(process.env.
 const events = Number(process.env.KUORINA_MONKEY_EVENTS ?? 2000);
 
 const shared = sharedBrowser();
-
-// mulberry32: small, and the same run from the same seed.
-function random(seedValue) {
-    let state = seedValue >>> 0;
-    return () => {
-        state = (state + 0x6d2b79f5) >>> 0;
-        let t = state;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 // What the typed numbers name: the puzzle's number, or null for none.
 const TYPED = [["1", 1], ["2", 2], ["5", 5], ["10", 10], ["１０", 10], ["－３", null], ["2.5", null], ["abc", null],
@@ -71,7 +60,7 @@ for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} rand
     const ui = await openPage(shared.browser, shared.site, { clock: true, ...screen.options });
     await pauseClock(ui);
     const { page, layout } = ui;
-    const next = random(seed);
+    const next = seededRandom(seed);
     const pick = (list) => list[Math.floor(next() * list.length)];
     const { x: left, y: top } = await ui.origin();
     const elements = layout.elements;

@@ -202,6 +202,17 @@ async function playerOf(ui) {
             await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
             await cdp.detach();
         },
+        // A pinch over what zooms, until the page has zoomed: a browser short
+        // of time takes the fingers for a pan, and the player tries again.
+        async pinchToZoom(x, y, spread) {
+            for (let attempt = 0; attempt < 3; attempt++) {
+                await player.pinch(x, y, spread);
+                const zoomed = await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 3000 })
+                    .then(() => true, () => false);
+                if (zoomed) return true;
+            }
+            return false;
+        },
     };
     return player;
 }
@@ -379,8 +390,7 @@ test("touches on the board and the texts: a shown answer square, a press release
     await page.evaluate(() => scrollTo(0, 0));
     await player.pinch(...(await ui.point(id("Picture1", 12))), 80);
     assert.equal(await zoom(), 1, "a pinch on the board zooms");
-    await player.pinch(...(await ui.point(id("Label8"))), 80);
-    await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 5000 });
+    assert.ok(await player.pinchToZoom(...(await ui.point(id("Label8"))), 80), "a pinch on the texts zooms the page");
     await unchanged("the pinches", 2);
     await ui.check();
     await ui.close();
@@ -414,9 +424,8 @@ for (const [arrangement, viewport, keyboardHeight] of [["portrait", PORTRAIT, 40
         await page.setViewportSize(viewport);
         await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
         const [x, y] = await ui.point(id("Label13"));
-        const { pinch } = await playerOf(ui);
-        await pinch(x, Math.min(y, viewport.height - 20), 40);
-        await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 5000 });
+        const { pinchToZoom } = await playerOf(ui);
+        assert.ok(await pinchToZoom(x, Math.min(y, viewport.height - 20), 40), "a pinch on the texts zooms the page");
         assert.ok(await comesIntoView("Text1"), "the number box is in view");
         await ui.close();
     });

@@ -101,6 +101,9 @@ describe("offline", () => {
         assert.equal(await pageOfBuild(old.page), "old");
         old.assertClean();
         await old.page.close();
+        // The new worker takes over once the browser has seen the old page
+        // go, which a busy machine may take a moment for.
+        assert.ok(await newWorkerActive(context), "the new build's worker never became the active one");
 
         const next = await watchedPage(context);
         await next.page.goto(site.url);
@@ -114,6 +117,21 @@ describe("offline", () => {
         next.assertClean();
     });
 });
+
+// Whether the site's registration comes to have an active worker and none
+// waiting, within `seconds`: asked of the workers themselves, since any page
+// of the site would be a client of the old one and keep it.
+async function newWorkerActive(context, seconds = 20) {
+    const settled = () => !self.registration.installing && !self.registration.waiting &&
+        self.registration.active?.state === "activated";
+    for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
+        for (const worker of context.serviceWorkers()) {
+            if (await worker.evaluate(settled).catch(() => false)) return true;
+        }
+        await new Promise((done) => setTimeout(done, 100));
+    }
+    return false;
+}
 
 // Writes the site's worker anew for the files of `folder`, as a build does.
 const writeWorker = (folder) =>
@@ -202,10 +220,18 @@ describe("the worker's caches", () => {
         const context = await browser.newContext();
         t.after(() => context.close());
         const { assertClean } = await firstVisit(context, site.url);
-        // Each file the page loaded is asked for again by the worker's install.
-        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2", "/cover.png"]) {
-            const asked = site.requests.filter((path) => path === file).length;
-            assert.ok(asked >= 2, `${file} asked for ${asked} time(s): ${site.requests}`);
+        // Each file the page loaded before the worker came is asked for
+        // again by the worker's install, which can only follow its script:
+        // the HTTP cache, which holds them for a day, answers none of it.
+        // (A file the page asks for later, such as the cover the module
+        // places, may come first from the worker.)
+        const workerAt = site.requests.indexOf("/service-worker.js");
+        assert.ok(workerAt > 0, `the worker's script was not asked for: ${site.requests}`);
+        const before = site.requests.slice(0, workerAt);
+        const after = site.requests.slice(workerAt + 1);
+        for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2"]) {
+            assert.ok(before.includes(file), `the page did not load ${file} before the worker: ${site.requests}`);
+            assert.ok(after.includes(file), `the worker took ${file} from the HTTP cache: ${site.requests}`);
         }
         assertClean();
     });

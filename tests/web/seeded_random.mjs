@@ -1,0 +1,14 @@
+// A small seeded generator (mulberry32), so that a run from the same seed
+// makes the same moves: the monkey's and the bench's clicks.
+
+// Numbers in [0, 1), the same series for the same seed.
+export function seededRandom(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
