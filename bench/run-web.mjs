@@ -21,6 +21,8 @@ const VIEWPORT = { width: 800, height: 700 };
 // A phone in portrait, played by taps.
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const TARGET_BYTES = 80 * 1024;
+// A dense phone screen's first visit may take the denser cover pictures.
+const TARGET_PHONE_BYTES = 150 * 1024;
 const TARGET_MODULE_BYTES = 35 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
 // On the throttled network, where the module's bytes cannot but come on
@@ -309,7 +311,7 @@ async function main() {
     console.log(`\nThe same on a phone in portrait, ${width}×${height} at ${PHONE.deviceScaleFactor} device pixels a CSS pixel, by taps:\n`);
     console.log("| | game | floor (same page, no module) | ratio | target |");
     console.log("|---|---|---|---|---|");
-    console.log(`| first visit, bytes sent (gzip) | ${kb(phoneBytes)} | | | ≤ ${kb(TARGET_BYTES)} (${phoneBytes <= TARGET_BYTES ? "met" : "missed"}) |`);
+    console.log(`| first visit, bytes sent (gzip) | ${kb(phoneBytes)} | | | ≤ ${kb(TARGET_PHONE_BYTES)} (${phoneBytes <= TARGET_PHONE_BYTES ? "met" : "missed"}) |`);
     for (const [what, mark] of [["first frame of the window", "frame"], ["first tap handled", "click"]]) {
         for (const visit of ["cold", "warm"]) {
             const g = figure("phoneGame", visit, mark);
