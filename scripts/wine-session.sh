@@ -71,4 +71,13 @@ start_wine_session() {
     # get none of the caller's, which a test runner would wait on.
     wineserver -p </dev/null >/dev/null 2>&1
     wineboot </dev/null >/dev/null 2>&1
+    # The first program of a fresh session once exited at once, silent and
+    # failed, in a run of the whole test command on two busy cores; a
+    # session is ready when a plain command runs in it.
+    for _ in 1 2 3 4 5; do
+        WINEDEBUG=-all wine cmd /c exit 0 </dev/null >/dev/null 2>&1 && return 0
+        sleep 1
+    done
+    echo "Wine cannot start a program in $WINEPREFIX" >&2
+    return 1
 }
