@@ -64,12 +64,18 @@ start_wine_session() {
     bash scripts/wine-prefix.sh "$1"
     export WINEPREFIX
     WINEPREFIX=$(realpath "$1")
-    _wine_session_prefix=$WINEPREFIX
     # One server and one start of Wine's services for the whole session:
     # otherwise they start afresh for each program, some two seconds every
     # time. The services keep the streams they are started with, so they
-    # get none of the caller's, which a test runner would wait on.
-    wineserver -p </dev/null >/dev/null 2>&1
+    # get none of the caller's, which a test runner would wait on. A server
+    # already running for the prefix belongs to another run, which this one
+    # would disturb, and is left to it.
+    if ! wineserver -p </dev/null >/dev/null 2>&1; then
+        echo "A Wine server already runs for $WINEPREFIX, another run's; wait for it to end," >&2
+        echo "or stop it: WINEPREFIX=$WINEPREFIX wineserver -k" >&2
+        return 1
+    fi
+    _wine_session_prefix=$WINEPREFIX
     wineboot </dev/null >/dev/null 2>&1
     # The first program of a fresh session once exited at once, silent and
     # failed, in a run of the whole test command on two busy cores; a
