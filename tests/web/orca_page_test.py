@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 QT_TESTS = os.path.join(HERE, "..", "qt")
@@ -115,7 +116,12 @@ class PagePlayer(atspi_test.Player):
         return None
 
     def read_page(self):
-        elements = self.pyatspi.findAllDescendants(self.window, lambda node: bool(node.name))
+        try:
+            elements = self.pyatspi.findAllDescendants(self.window, lambda node: bool(node.name))
+        except TypeError:
+            # A child gone before the walk reached it (None, which the walk
+            # then iterates), while the module builds the page: read again.
+            return False
         self.by_name = {(e.getRoleName(), e.name): e for e in elements}
         return True
 
@@ -135,7 +141,18 @@ class PagePlayer(atspi_test.Player):
         self.click_through_action(self.element("push button", name))
 
     def focus_on(self, accessible):
-        accessible.queryComponent().grabFocus()
+        """Moves the focus there as Orca's own commands do, and waits until
+        the page has moved it: on a loaded machine a grab can come to nothing."""
+        focused = self.pyatspi.STATE_FOCUSED
+        last_grab = [0.0]
+        def has_focus():
+            if accessible.getState().contains(focused):
+                return True
+            if time.monotonic() - last_grab[0] >= 1:
+                accessible.queryComponent().grabFocus()
+                last_grab[0] = time.monotonic()
+            return False
+        self.wait_for(has_focus, f"{accessible.name} to take the focus")
 
 
 def play(player, reader):
@@ -202,6 +219,7 @@ def play(player, reader):
     reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r} at Tab")
 
     # From the cover picture, Tab reaches the first grid bar: a board line.
+    reader.settle(player)
     player.focus_on(player.element("image", COVER))
     reader.hear(player, lambda said: said.startswith(COVER), "the cover picture")
     reader.settle(player)
