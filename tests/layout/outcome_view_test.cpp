@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outcome_view.h"
@@ -113,6 +114,22 @@ TEST_F(OutcomeWalk, TheAnswerButtonShowsEverySquareAndNothingElse) {
     ASSERT_EQ(calls.size(), 25u);
     EXPECT_EQ(calls.front(), "answer 0 shown");
     EXPECT_EQ(calls.back(), "answer 24 shown");
+}
+
+TEST_F(OutcomeWalk, AMissOnTheSolvedBoardBeepsTwiceAfterTheSuccessIsToldAgain) {
+    // Puzzle 1 solved by its solution, written row by row, around its givens.
+    constexpr std::string_view SOLUTION = "52134" "14253" "45312" "31425" "23541";
+    show(game.setPuzzle(1));
+    for (int cell = 0; cell < 25; ++cell) {
+        if (cell == 1 || cell == 8 || cell == 12 || cell == 24) continue;
+        show(game.pressPalette(SOLUTION[static_cast<std::size_t>(cell)] - '1'));
+        show(game.clickPalette());
+        show(game.clickCell(cell));
+    }
+    view.take();
+    show(game.clickCell(0));  // full: a miss, and the success reported again
+    EXPECT_EQ(view.take(), (std::vector<std::string>{"status [正解です。時間は 0: 0: 0でした。]", "text Text2 [1]",
+                                                     "text Text3 []", "period 0", "beep", "beep"}));
 }
 
 }  // namespace
