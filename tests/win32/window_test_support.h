@@ -107,6 +107,53 @@ inline COLORREF pixelAt(HWND form, POINT point) {
     return colour;
 }
 
+// What the window shows on the screen over its whole client area, children
+// included, captured at once once everything waiting has been painted; read
+// in the form's client coordinates.
+class ShownPixels {
+public:
+    explicit ShownPixels(HWND form) {
+        RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GetClientRect(form, &size_);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.right, -size_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC memory = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        HDC shown = GetDCEx(form, nullptr, DCX_CACHE);
+        BitBlt(memory, 0, 0, size_.right, size_.bottom, shown, 0, 0, SRCCOPY);
+        ReleaseDC(form, shown);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        pixels_.assign(pixels, pixels + static_cast<std::size_t>(size_.right) * static_cast<std::size_t>(size_.bottom));
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
+
+    int width() const { return size_.right; }
+    int height() const { return size_.bottom; }
+    COLORREF at(POINT point) const { return at(point.x, point.y); }
+    COLORREF at(int x, int y) const {
+        const std::uint32_t pixel =
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+
+private:
+    RECT size_{};
+    std::vector<std::uint32_t> pixels_;
+};
+
+// An element's interior (inside its border) in the form's client coordinates.
+inline RECT interiorOf(HWND element, HWND form) {
+    RECT interior;
+    GetClientRect(element, &interior);
+    MapWindowPoints(element, form, reinterpret_cast<POINT*>(&interior), 2);
+    return interior;
+}
+
 // Counts the messages of one kind (and, if given, one wParam) that reach a
 // window while the counter lives, before the window's own handling.
 class MessageCounter {
