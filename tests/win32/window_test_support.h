@@ -24,6 +24,7 @@
 #include "palette.h"
 #include "program.h"
 #include "wide_text.h"
+#include "window_layout.h"
 #include "written_puzzles.h"
 
 namespace kuorina::testing {
