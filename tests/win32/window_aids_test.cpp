@@ -238,33 +238,17 @@ struct InkShape {
 // The written mark as the design face (or its stand-in) draws it alone, on its colour.
 InkShape referenceShape(const WrittenMark& written, int pixels) {
     const int side = 2 * pixels;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    HDC dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    SetDCBrushColor(dc, rgb(written.colour));
-    const RECT all{0, 0, side, side};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    const MemoryBitmap drawn(side, side, rgb(written.colour));
     HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                              designFaceOfSystem().c_str());
-    const HGDIOBJ previousFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, rgb(written.ink));
-    TextOutW(dc, pixels / 2, pixels / 2, written.mark, 1);
-    GdiFlush();
-    const auto* pixelsOf = static_cast<const std::uint32_t*>(bits);
-    InkShape shape(side, side, rgb(written.colour), [&](int x, int y) {
-        const std::uint32_t p = pixelsOf[y * side + x];
-        return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
-    });
-    SelectObject(dc, previousFont);
+    const HGDIOBJ previousFont = SelectObject(drawn.dc(), font);
+    SetBkMode(drawn.dc(), TRANSPARENT);
+    SetTextColor(drawn.dc(), rgb(written.ink));
+    TextOutW(drawn.dc(), pixels / 2, pixels / 2, written.mark, 1);
+    InkShape shape(side, side, rgb(written.colour), [&](int x, int y) { return drawn.at(x, y); });
+    SelectObject(drawn.dc(), previousFont);
     DeleteObject(font);
-    SelectObject(dc, previousBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return shape;
 }
 

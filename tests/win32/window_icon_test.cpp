@@ -30,23 +30,13 @@ SIZE sizeOf(HICON icon) {
 
 // The icon drawn on magenta, its pixels row by row.
 std::vector<COLORREF> pixelsOf(HICON icon, int side) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    HDC dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(dc, bitmap);
-    SetDCBrushColor(dc, RGB(255, 0, 255));
-    const RECT all{0, 0, side, side};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    DrawIconEx(dc, 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<COLORREF> shown(pixels, pixels + side * side);
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return shown;
+    const MemoryBitmap drawn(side, side, RGB(255, 0, 255));
+    DrawIconEx(drawn.dc(), 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) pixels.push_back(drawn.at(x, y));
+    }
+    return pixels;
 }
 
 using WindowIconTest = WindowTest;

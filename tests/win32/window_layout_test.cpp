@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -324,36 +325,17 @@ class PrintedWindow {
 public:
     explicit PrintedWindow(HWND window) {
         GetClientRect(window, &size_);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.right, -size_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
-        previous_ = SelectObject(dc_, bitmap_);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
+        printed_ = std::make_unique<MemoryBitmap>(size_.right, size_.bottom, RGB(0, 0, 0));
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed_->dc()), PRF_CLIENT | PRF_ERASEBKGND);
     }
-    ~PrintedWindow() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    PrintedWindow(const PrintedWindow&) = delete;
-    PrintedWindow& operator=(const PrintedWindow&) = delete;
 
     int width() const { return size_.right; }
     int height() const { return size_.bottom; }
-    COLORREF at(int x, int y) const {
-        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                                            static_cast<std::size_t>(x)];
-        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
-    }
+    COLORREF at(int x, int y) const { return printed_->at(x, y); }
 
 private:
     RECT size_{};
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    std::uint32_t* pixels_ = nullptr;
+    std::unique_ptr<MemoryBitmap> printed_;
 };
 
 }  // namespace

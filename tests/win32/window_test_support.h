@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,6 +109,47 @@ inline COLORREF pixelAt(HWND form, POINT point) {
     return colour;
 }
 
+// A bitmap of its own to draw into, filled with one colour at first, and
+// its pixels read back.
+class MemoryBitmap {
+public:
+    MemoryBitmap(int width, int height, COLORREF fill) : width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        dc_ = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        previous_ = SelectObject(dc_, bitmap_);
+        SetDCBrushColor(dc_, fill);
+        const RECT all{0, 0, width, height};
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    ~MemoryBitmap() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    MemoryBitmap(const MemoryBitmap&) = delete;
+    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+
+    HDC dc() const { return dc_; }
+    // Once the drawing is done.
+    COLORREF at(int x, int y) const {
+        GdiFlush();
+        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                            static_cast<std::size_t>(x)];
+        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+
+private:
+    int width_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
 // What the window shows on the screen over its whole client area, children
 // included, captured at once once everything waiting has been painted; read
 // in the form's client coordinates.
@@ -116,35 +158,20 @@ public:
     explicit ShownPixels(HWND form) {
         RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         GetClientRect(form, &size_);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.right, -size_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        HDC memory = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        copy_ = std::make_unique<MemoryBitmap>(size_.right, size_.bottom, RGB(0, 0, 0));
         HDC shown = GetDCEx(form, nullptr, DCX_CACHE);
-        BitBlt(memory, 0, 0, size_.right, size_.bottom, shown, 0, 0, SRCCOPY);
+        BitBlt(copy_->dc(), 0, 0, size_.right, size_.bottom, shown, 0, 0, SRCCOPY);
         ReleaseDC(form, shown);
-        GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        pixels_.assign(pixels, pixels + static_cast<std::size_t>(size_.right) * static_cast<std::size_t>(size_.bottom));
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
     }
 
     int width() const { return size_.right; }
     int height() const { return size_.bottom; }
     COLORREF at(POINT point) const { return at(point.x, point.y); }
-    COLORREF at(int x, int y) const {
-        const std::uint32_t pixel =
-            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
-        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
-    }
+    COLORREF at(int x, int y) const { return copy_->at(x, y); }
 
 private:
     RECT size_{};
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<MemoryBitmap> copy_;
 };
 
 // An element's interior (inside its border) in the form's client coordinates.
