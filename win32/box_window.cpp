@@ -8,9 +8,13 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <string>
 
+#include "colour_marks.h"
 #include "element_accessible.h"
+#include "focus_ring.h"
 #include "system_colour.h"
+#include "wide_text.h"
 
 namespace kuorina {
 namespace {
@@ -19,6 +23,7 @@ struct BoxState {
     ColourValue colour = SYSTEM_WINDOW_BACKGROUND;
     HBITMAP image = nullptr;
     SIZE shownSize{};
+    BoxAids aids;
     // The primary button went down here and has not come up yet.
     bool clickArmed = false;
     AccessibleServer accessible;
@@ -43,13 +48,24 @@ bool isOverBox(HWND box, int x, int y) {
     return PtInRect(&outer, point) != FALSE;
 }
 
-void paintBox(HWND box, HDC dc) {
-    const BoxState& state = *stateOf(box);
-    RECT interior;
-    GetClientRect(box, &interior);
-    SetDCBrushColor(dc, colourRef(state.colour));
-    FillRect(dc, &interior, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    if (state.image == nullptr) return;
+// The colour's mark, centred in the interior, in the ink that contrasts with it.
+void paintMark(HDC dc, const BoxState& state, RECT interior) {
+    const std::optional<ColourMark> mark = colourMarkOf(state.colour);
+    if (!mark) return;
+    const std::wstring text = wideText(mark->text);
+    const HGDIOBJ previousFont = SelectObject(dc, state.aids.markFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colourRef(mark->ink));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &interior,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    SelectObject(dc, previousFont);
+}
+
+bool showsFocusRing(HWND box, const BoxState& state) {
+    return state.aids.focusRing && GetFocus() == box;
+}
+
+void paintImage(HDC dc, const BoxState& state, const RECT& interior) {
     BITMAP bitmap;
     GetObjectW(state.image, sizeof bitmap, &bitmap);
     HDC imageDc = CreateCompatibleDC(dc);
@@ -64,6 +80,17 @@ void paintBox(HWND box, HDC dc) {
     StretchBlt(dc, 0, 0, width, height, imageDc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
     SelectObject(imageDc, previous);
     DeleteDC(imageDc);
+}
+
+void paintBox(HWND box, HDC dc) {
+    const BoxState& state = *stateOf(box);
+    RECT interior;
+    GetClientRect(box, &interior);
+    SetDCBrushColor(dc, colourRef(state.colour));
+    FillRect(dc, &interior, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (state.aids.markFont != nullptr) paintMark(dc, state, interior);
+    if (state.image != nullptr) paintImage(dc, state, interior);
+    if (showsFocusRing(box, state)) drawFocusRing(dc, interior, colourRef(state.colour), state.aids.dpi);
 }
 
 BOOL onNcCreate(HWND box, LPCREATESTRUCTW creation) {
@@ -88,6 +115,13 @@ void onPaint(HWND box) {
 }
 
 BOOL onEraseBackground(HWND, HDC) { return TRUE; }  // the paint fills every pixel
+
+// The focus ring comes and goes with the focus.
+void repaintRing(HWND box) {
+    if (stateOf(box)->aids.focusRing) InvalidateRect(box, nullptr, FALSE);
+}
+void onSetFocus(HWND box, HWND) { repaintRing(box); }
+void onKillFocus(HWND box, HWND) { repaintRing(box); }
 
 void press(HWND box, bool primary) {
     // Focus follows the mouse into a box, as Tab brings it there.
@@ -151,6 +185,8 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(box, WM_NCHITTEST, onNcHitTest);
         HANDLE_MSG(box, WM_PAINT, onPaint);
         HANDLE_MSG(box, WM_ERASEBKGND, onEraseBackground);
+        HANDLE_MSG(box, WM_SETFOCUS, onSetFocus);
+        HANDLE_MSG(box, WM_KILLFOCUS, onKillFocus);
         HANDLE_MSG(box, WM_LBUTTONDOWN, onLeftButtonDown);
         HANDLE_MSG(box, WM_LBUTTONDBLCLK, onLeftButtonDown);
         HANDLE_MSG(box, WM_RBUTTONDOWN, onOtherButtonDown);
@@ -211,6 +247,11 @@ void clickBox(HWND box) {
     // Posted, so that the screen reader's request returns at once and the
     // click then comes through the message loop, as a mouse click does.
     PostMessageW(box, CLICK_REQUESTED, 0, 0);
+}
+
+void setBoxAids(HWND box, const BoxAids& aids) {
+    stateOf(box)->aids = aids;
+    InvalidateRect(box, nullptr, FALSE);
 }
 
 void setBoxColour(HWND box, ColourValue colour) {

@@ -27,6 +27,17 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour);
 // press and a click, as for the primary button going down and up over it.
 void clickBox(HWND box);
 
+// What the player's aids add to a box: its colour's mark, drawn in
+// `markFont` (none: no mark), and its focus ring while it holds the focus,
+// at `dpi`.
+struct BoxAids {
+    HFONT markFont = nullptr;
+    bool focusRing = false;
+    int dpi = USER_DEFAULT_SCREEN_DPI;
+};
+// The box does not own the font.
+void setBoxAids(HWND box, const BoxAids& aids);
+
 void setBoxColour(HWND box, ColourValue colour);
 ColourValue boxColour(HWND box);
 // Drawn at `shownSize` from the interior's top-left, cut off at its edges,

@@ -1,12 +1,54 @@
 // Draws the face, the raised or sunken edge, the caption and the focus
-// rectangle in that order, as the system's own push button does.
+// rectangle in that order, as the system's own push button does; and lays
+// keyboard play's focus ring over the system's own buttons.
 #include "coloured_button.h"
+
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <string>
 
-namespace kuorina {
+#include "focus_ring.h"
 
-void drawColouredButton(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF text) {
+namespace kuorina {
+namespace {
+
+// A push button's raised edge, two pixels at any DPI.
+constexpr int BUTTON_EDGE_PIXELS = 2;
+
+void drawButtonRing(HDC dc, RECT bounds, COLORREF face, int dpi) {
+    InflateRect(&bounds, -BUTTON_EDGE_PIXELS, -BUTTON_EDGE_PIXELS);
+    drawFocusRing(dc, bounds, face, dpi);
+}
+
+// The ring goes over whatever the button drew, and is drawn again whenever
+// the button may have drawn over it; the focus coming or going repaints the
+// whole button, since the system draws only its rectangle then.
+LRESULT CALLBACK drawRingOver(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dpi) {
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_ENABLE: InvalidateRect(button, nullptr, TRUE); break;
+        case WM_PAINT:
+        case BM_SETSTATE:
+        case BM_SETCHECK:
+            if (GetFocus() == button) {
+                RECT bounds;
+                GetClientRect(button, &bounds);
+                HDC dc = GetDC(button);
+                drawButtonRing(dc, bounds, GetSysColor(COLOR_BTNFACE), static_cast<int>(dpi));
+                ReleaseDC(button, dc);
+            }
+            break;
+        default: break;
+    }
+    return result;
+}
+
+}  // namespace
+
+void drawColouredButton(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF text, const ButtonFocus& focus) {
     HDC dc = item.hDC;
     RECT bounds = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
@@ -27,10 +69,22 @@ void drawColouredButton(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF text
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previousFont);
 
-    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+    if ((item.itemState & ODS_FOCUS) == 0) return;
+    if (focus.keyboardPlay) {
+        if (focus.ringShown) drawButtonRing(dc, item.rcItem, face, focus.dpi);
+    } else if ((item.itemState & ODS_NOFOCUSRECT) == 0) {
         InflateRect(&bounds, -1, -1);
         DrawFocusRect(dc, &bounds);
     }
+}
+
+void setPushButtonFocusRing(HWND button, bool on, int dpi) {
+    if (on) {
+        SetWindowSubclass(button, drawRingOver, 0, static_cast<DWORD_PTR>(dpi));
+    } else {
+        RemoveWindowSubclass(button, drawRingOver, 0);
+    }
+    InvalidateRect(button, nullptr, TRUE);
 }
 
 }  // namespace kuorina

@@ -69,12 +69,16 @@ std::wstring designFaceOfSystem() {
 
 namespace {
 
-HFONT createDesignFont(const FontSpec& font, int dpi) {
+// `pixels` at the window's DPI.
+HFONT createDesignFontOfPixels(int pixels, bool bold, bool italic) {
     // A negative height asks for the character height, as a pixel size does.
-    return CreateFontW(-MulDiv(font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI), 0, 0, 0,
-                       font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE, SHIFTJIS_CHARSET,
+    return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                        designFaceOfSystem().c_str());
+}
+
+HFONT createDesignFont(const FontSpec& font, int dpi) {
+    return createDesignFontOfPixels(MulDiv(font.pixelSize, dpi, USER_DEFAULT_SCREEN_DPI), font.bold, font.italic);
 }
 
 HFONT createMessageFont(int dpi) {
@@ -96,6 +100,16 @@ WindowFonts::WindowFonts(int dpi) : dpi_(dpi) {}
 
 WindowFonts::~WindowFonts() {
     for (const MadeFont& made : made_) DeleteObject(made.font);  // a stock font ignores it
+    for (const MadeFont& made : marks_) DeleteObject(made.font);
+}
+
+HFONT WindowFonts::markFont(int pixels) {
+    for (const MadeFont& made : marks_) {
+        if (made.asked.pixelSize == pixels) return made.font;
+    }
+    HFONT created = createDesignFontOfPixels(pixels, false, false);
+    marks_.push_back({FontSpec{pixels}, created});
+    return created;
 }
 
 HFONT WindowFonts::fontFor(const FontSpec& font) {

@@ -29,6 +29,10 @@ public:
     // kept as long as this set.
     HFONT fontFor(const FontSpec& font);
 
+    // The design face, normal weight, `pixels` high in the window's own
+    // pixels (already at its DPI): the colours' marks. Made once a size.
+    HFONT markFont(int pixels);
+
 private:
     struct MadeFont {
         FontSpec asked;
@@ -37,6 +41,7 @@ private:
 
     int dpi_;
     std::vector<MadeFont> made_;
+    std::vector<MadeFont> marks_;  // by pixelSize at the window's DPI
 };
 
 }  // namespace kuorina

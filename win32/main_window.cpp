@@ -8,14 +8,20 @@
 #include <limits>
 #include <string>
 
+#include "aid_menu.h"
+#include "aid_store.h"
 #include "beeper.h"
 #include "box_window.h"
 #include "button_keys.h"
+#include "colour_marks.h"
 #include "coloured_button.h"
 #include "element_accessible.h"
 #include "element_windows.h"
 #include "focus_order.h"
+#include "focus_ring.h"
+#include "keyboard_play.h"
 #include "number_box.h"
+#include "play_keys.h"
 #include "program_texts.h"
 #include "system_colour.h"
 #include "text_box_keys.h"
@@ -66,10 +72,36 @@ bool hasText(const ElementSpec& element) {
            element.kind == ElementKind::Button;
 }
 
+// The boxes that show the game's colours: the board, the answers, the palette and the swatch.
+bool showsPlayColour(const ElementSpec& element) {
+    return element.name == BOARD_CELL || element.name == ANSWER_SQUARE || element.name == PALETTE_BOX;
+}
+
+bool isOwnerDrawn(HWND button) {
+    return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+bool isMousePress(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK: return true;
+        default: return false;
+    }
+}
+
+// Bit 30 of a key message's lParam: the key was already down, a repeat.
+constexpr LPARAM KEY_WAS_DOWN = LPARAM{1} << 30;
+
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& start)
-    : beeper_(beeper), game_(designOfGame()) {
+    : beeper_(beeper), game_(designOfGame()), aids_(rememberedAids()) {
     registerWindowClasses(instance, windowProcedure);
     const std::wstring caption = wideText(WINDOW_CAPTION);
     // The window procedure learns of this object from the creation data and
@@ -87,6 +119,7 @@ MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& st
         return;
     }
     built_ = true;
+    addAidSwitches(window_, aids_);
     layOut();
     // The client area's place and size; the frame goes round it.
     placeClientArea(toRect(toPixels(CLIENT_AREA, dpi_)));
@@ -100,6 +133,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::show(int showCommand) {
     if (window_ == nullptr) return;
+    // The opening focus shows no ring until the player's first key.
+    if (aids_.keyboardPlay) setFocusCues(false);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(cells_[0]);
@@ -107,14 +142,61 @@ void MainWindow::show(int showCommand) {
 
 bool MainWindow::preTranslateMessage(const MSG& message) {
     if (isSilencedTextBoxKey(message)) return true;
-    if (message.message != WM_KEYDOWN || window_ == nullptr) return false;
-    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
+    if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (aids_.keyboardPlay && isMousePress(message.message)) setFocusCues(false);
+    if (message.message != WM_KEYDOWN) return false;
     if (takeButtonEnter(message)) return true;
+    if (aids_.keyboardPlay && takePlayKey(message)) {
+        setFocusCues(true);
+        return true;
+    }
     if (message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
     focusChain_.moveFocus(GetKeyState(VK_SHIFT) < 0);
     // From the first Tab on, the buttons show which of them has the focus.
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    setFocusCues(true);
     return true;
+}
+
+bool MainWindow::takePlayKey(const MSG& message) {
+    const ElementSpec* focused = elementOfId(GetDlgCtrlID(message.hwnd));
+    if (focused == nullptr || modifierHeld()) return false;
+    const std::string_view key = playKeyName(message.wParam);
+    if (const std::optional<Arrow> arrow = arrowOfKey(key)) {
+        if (!pressedByKeys(*focused)) return false;
+        // At an edge the focus stays where it is, and the key is still taken.
+        if (const std::optional<ElementRef> target = arrowTarget({focused->name, focused->index}, *arrow)) {
+            SetFocus(elementWindow(window_, target->name, target->index));
+        }
+        return true;
+    }
+    if (const std::optional<int> slot = paletteSlotOfKey(key)) {
+        if (!choosesColourByKey(*focused)) return false;
+        showOutcome(game_.pressPalette(*slot));
+        showOutcome(game_.clickPalette());
+        return true;
+    }
+    if (isPressKey(message.wParam) && pressedByKeys(*focused)) {
+        // Once a stroke, as a click: a held key's repeats press nothing more.
+        if ((message.lParam & KEY_WAS_DOWN) == 0) {
+            const int id = GetDlgCtrlID(message.hwnd);
+            boxPressed(id);
+            boxClicked(id);
+        }
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::setFocusCues(bool shown) {
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(shown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
+    // Kept here too: not every system keeps the cues (Wine does not).
+    if (keysInUse_ == shown) return;
+    keysInUse_ = shown;
+    if (aids_.keyboardPlay) showAids(*fonts_);
+}
+
+bool MainWindow::focusRingsShown() const {
+    return aids_.keyboardPlay && (keysInUse_ || systemAlwaysShowsFocus());
 }
 
 LRESULT CALLBACK MainWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -142,6 +224,7 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         HANDLE_MSG(window, WM_ACTIVATE, onActivate);
         HANDLE_MSG(window, WM_SETFOCUS, onSetFocus);
         HANDLE_MSG(window, WM_DESTROY, onDestroy);
+        case WM_SYSCOMMAND: return onSystemCommand(window, wParam, lParam);
         case WM_SETTINGCHANGE:
             onSettingChange(window, static_cast<UINT>(wParam));
             return DefWindowProcW(window, message, wParam, lParam);
@@ -197,6 +280,7 @@ void MainWindow::layOut() {
                     {MulDiv(bitmap.bmWidth, dpi_, USER_DEFAULT_SCREEN_DPI),
                      MulDiv(bitmap.bmHeight, dpi_, USER_DEFAULT_SCREEN_DPI)});
     }
+    showAids(*fonts);
     // The fonts of the former DPI go only now that no element uses them.
     fonts_ = std::move(fonts);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -228,6 +312,45 @@ RECT MainWindow::frameAround(const RECT& clientArea) const {
 }
 
 void MainWindow::load() { showOutcome(game_.openClock()); }
+
+void MainWindow::showAids(WindowFonts& fonts) {
+    const auto elements = windowElements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementSpec& element = elements[i];
+        HWND window = elementWindows_[i];
+        if (showsPlayColour(element)) {
+            BoxAids boxAids{nullptr, focusRingsShown() && pressedByKeys(element), dpi_};
+            if (aids_.colourMarks) {
+                const double height = toPixels(element.place, dpi_).height;
+                boxAids.markFont = fonts.markFont(static_cast<int>(colourMarkPixels(height)));
+            }
+            setBoxAids(window, boxAids);
+        } else if (element.kind == ElementKind::Button) {
+            if (isOwnerDrawn(window)) {
+                InvalidateRect(window, nullptr, FALSE);  // draws its own ring, or not
+            } else {
+                setPushButtonFocusRing(window, focusRingsShown(), dpi_);
+            }
+        }
+    }
+}
+
+LRESULT MainWindow::onSystemCommand(HWND window, WPARAM command, LPARAM lParam) {
+    const std::optional<Aid> aid = aidOfSystemCommand(command);
+    if (!aid) return DefWindowProcW(window, WM_SYSCOMMAND, command, lParam);
+    switchAid(*aid);
+    return 0;
+}
+
+void MainWindow::switchAid(Aid aid) {
+    aids_.set(aid, !aids_.has(aid));
+    // Not remembered when the registry refuses it; it holds all the same until the window closes.
+    rememberAid(aid, aids_.has(aid));
+    checkAidSwitches(window_, aids_);
+    // Keyboard play's rings show from the player's next key on.
+    if (aid == Aid::KeyboardPlay && aids_.keyboardPlay) setFocusCues(false);
+    showAids(*fonts_);
+}
 
 void MainWindow::onCommand(HWND, int id, HWND, UINT code) {
     const ElementSpec* element = elementOfId(id);
@@ -280,7 +403,8 @@ HBRUSH MainWindow::onControlColour(HWND window, HDC dc, HWND control, int type) 
 void MainWindow::onDrawItem(HWND, const DRAWITEMSTRUCT* item) {
     const ElementSpec* element = elementOfId(static_cast<int>(item->CtlID));
     if (element != nullptr && element->kind == ElementKind::Button) {
-        drawColouredButton(*item, colourRef(element->background), colourRef(element->foreground));
+        drawColouredButton(*item, colourRef(element->background), colourRef(element->foreground),
+                           {aids_.keyboardPlay, focusRingsShown(), dpi_});
     }
 }
 
@@ -313,9 +437,11 @@ LRESULT MainWindow::onDpiChanged(HWND window, int dpi, const RECT& suggested) {
 }
 
 // The buttons' message font is the system's: made anew when the player
-// changes it, at the window's DPI.
+// changes it, at the window's DPI. Keyboard cues shown always, or no longer,
+// show or hide keyboard play's rings.
 void MainWindow::onSettingChange(HWND, UINT setting) {
     if (setting == SPI_SETNONCLIENTMETRICS && built_) layOut();
+    if (setting == SPI_SETKEYBOARDCUES && built_) showAids(*fonts_);
 }
 
 void MainWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {

@@ -15,6 +15,7 @@
 #include "fonts.h"
 #include "outcome.h"
 #include "outcome_view.h"
+#include "player_aids.h"
 #include "puzzle_game.h"
 
 namespace kuorina {
@@ -43,15 +44,17 @@ public:
     const PuzzleGame& game() const { return game_; }
     const ClockTimer& timer() const { return *timer_; }
     int dpi() const { return dpi_; }
+    const PlayerAids& aids() const { return aids_; }
 
     // Shows the window with the focus on board cell 0.
     void show(int showCommand);
 
     // Handles the keys that belong to the window rather than to the focused
-    // element (Tab and Shift+Tab, and Enter on a button, which presses it),
-    // and drops Enter and Escape on their way to a text box; true when it
-    // took the message. The message loop offers
-    // every message here before dispatching it.
+    // element (Tab and Shift+Tab, Enter on a button, which presses it, and
+    // with keyboard play on its arrows, digits, Space and Enter), and drops
+    // Enter and Escape on their way to a text box; true when it took the
+    // message. With keyboard play on, a mouse press hides the focus again.
+    // The message loop offers every message here before dispatching it.
     bool preTranslateMessage(const MSG& message);
 
 private:
@@ -67,6 +70,7 @@ private:
     void onDestroy(HWND window);
     LRESULT onDpiChanged(HWND window, int dpi, const RECT& suggested);
     void onSettingChange(HWND window, UINT setting);
+    LRESULT onSystemCommand(HWND window, WPARAM command, LPARAM lParam);
 
     // False when the system refused to make one of the elements.
     bool buildElements();
@@ -76,6 +80,17 @@ private:
     RECT frameAround(const RECT& clientArea) const;
     // Puts the client area at this place of the screen, whatever the frame.
     void placeClientArea(const RECT& clientArea);
+
+    // Turns an aid on or off at once, and remembers it.
+    void switchAid(Aid aid);
+    // Gives the boxes and buttons what the aids add to them, with the marks in `fonts`.
+    void showAids(WindowFonts& fonts);
+    // Keyboard play's keys on the focused element; true when one was taken.
+    bool takePlayKey(const MSG& message);
+    // The system's focus cues, shown from a key on and hidden by a mouse
+    // press, and keyboard play's rings with them.
+    void setFocusCues(bool shown);
+    bool focusRingsShown() const;
 
     void boxPressed(int id);
     void boxClicked(int id);
@@ -97,6 +112,10 @@ private:
 
     Beeper& beeper_;
     PuzzleGame game_;
+    PlayerAids aids_;
+    // The player's last input was a key (Tab, or one of keyboard play's),
+    // not a mouse press: keyboard play's focus rings show.
+    bool keysInUse_ = false;
     HWND window_ = nullptr;
     bool built_ = false;  // every element made: closing the window from now on ends the program
     int dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design_face.h"
+#include "expected_elements.h"
 #include "box_window.h"
 #include "focus_order.h"
 #include "fonts.h"
@@ -322,36 +325,17 @@ class PrintedWindow {
 public:
     explicit PrintedWindow(HWND window) {
         GetClientRect(window, &size_);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.right, -size_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
-        previous_ = SelectObject(dc_, bitmap_);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
+        printed_ = std::make_unique<MemoryBitmap>(size_.right, size_.bottom, RGB(0, 0, 0));
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed_->dc()), PRF_CLIENT | PRF_ERASEBKGND);
     }
-    ~PrintedWindow() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    PrintedWindow(const PrintedWindow&) = delete;
-    PrintedWindow& operator=(const PrintedWindow&) = delete;
 
     int width() const { return size_.right; }
     int height() const { return size_.bottom; }
-    COLORREF at(int x, int y) const {
-        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                                            static_cast<std::size_t>(x)];
-        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
-    }
+    COLORREF at(int x, int y) const { return printed_->at(x, y); }
 
 private:
     RECT size_{};
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    std::uint32_t* pixels_ = nullptr;
+    std::unique_ptr<MemoryBitmap> printed_;
 };
 
 }  // namespace
@@ -510,4 +494,104 @@ TEST_F(WindowAt144DpiTest, TheCoverFillsItsWholeBoxAfterAChangeTo192Dpi) {
     for (int y : {0, cover.height() / 2, cover.height() - 1}) {
         EXPECT_NE(cover.at(cover.width() - 1, y), bare) << "right column, y " << y;
     }
+}
+
+namespace {
+
+// A colour of the hand-written table as the window shows it: 0x00BBGGRR is
+// a COLORREF as it is; "default" the system's colour of the element's kind.
+COLORREF writtenColourOf(const ExpectedElement& row, const std::string& written, bool text) {
+    if (written != "default") return static_cast<COLORREF>(std::stoul(written, nullptr, 16));
+    if (row.kind == "textbox" || row.kind == "box" || row.kind == "picture") {
+        return GetSysColor(text ? COLOR_WINDOWTEXT : COLOR_WINDOW);
+    }
+    return GetSysColor(text ? COLOR_BTNTEXT : COLOR_BTNFACE);
+}
+
+// Whether an element listed before `row` (in front of it) covers the point.
+bool coveredInFront(const ExpectedElement& row, int x, int y) {
+    for (const ExpectedElement& front : expectedElements()) {
+        if (&front == &row) return false;
+        if (front.parent != "-") continue;  // inside its cell, which covers it
+        if (x >= front.left && x < front.left + front.width && y >= front.top && y < front.top + front.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The labels' faces and texts, the grid bars and 問題セット's red face in the
+// colours the hand-written table gives them, read from the drawn pixels
+// wherever nothing stands in front of them.
+TEST_F(WindowLayoutTest, LabelsBarsAndTheRedButtonShowTheirTablesColours) {
+    clickElement(SET_PUZZLE_BUTTON);  // gives the status label its text
+    SetFocus(element(BOARD_CELL, 0));
+    const ShownPixels shown(form());
+    for (const ExpectedElement& row : expectedElements()) {
+        const bool bar = row.role == "separator";
+        if (row.kind != "label" && !bar && row.element != SET_PUZZLE_BUTTON) continue;
+        SCOPED_TRACE(row.element + " " + std::to_string(row.index));
+        const COLORREF background = writtenColourOf(row, row.background, false);
+        if (bar) {
+            // Along its middle, inside its border.
+            const bool across = row.width > row.height;
+            const int length = across ? row.width : row.height;
+            int seen = 0;
+            for (int along = 2; along < length - 2; ++along) {
+                const int x = across ? row.left + along : row.left + row.width / 2;
+                const int y = across ? row.top + row.height / 2 : row.top + along;
+                if (coveredInFront(row, x, y)) continue;
+                ++seen;
+                if (shown.at(x, y) != background) {
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << shown.at(x, y);
+                    break;
+                }
+            }
+            EXPECT_GT(seen, 0);
+            continue;
+        }
+        std::map<COLORREF, int> counts;
+        for (int y = row.top; y < row.top + row.height; ++y) {
+            for (int x = row.left; x < row.left + row.width; ++x) {
+                if (!coveredInFront(row, x, y)) ++counts[shown.at(x, y)];
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        ASSERT_NE(most, counts.end());
+        EXPECT_EQ(most->first, background) << "the face is " << std::hex << most->first;
+        const COLORREF text = writtenColourOf(row, row.foreground, true);
+        EXPECT_GE(counts[text], 3) << "too little text in " << std::hex << text;
+    }
+}
+
+// The cover at its own size, 95 × 134, from the interior's top-left corner,
+// cut off at the 93 × 133 interior: each shown pixel that of the picture.
+TEST_F(WindowLayoutTest, TheCoverIsDrawnAtItsOwnSizeFromItsTopLeftCutAtItsEdges) {
+    HBITMAP cover = static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), L"COVER", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(cover, nullptr);
+    DIBSECTION picture{};
+    ASSERT_EQ(GetObjectW(cover, sizeof picture, &picture), static_cast<int>(sizeof picture));
+    ASSERT_EQ(picture.dsBm.bmWidth, 95);
+    ASSERT_EQ(picture.dsBm.bmHeight, 134);
+    ASSERT_EQ(picture.dsBm.bmBitsPixel, 24);
+    // A bottom-up DIB of 24-bit rows, each padded to four bytes.
+    const auto* bits = static_cast<const unsigned char*>(picture.dsBm.bmBits);
+    const auto pictureAt = [&](int x, int y) {
+        const unsigned char* pixel = bits + (picture.dsBm.bmHeight - 1 - y) * picture.dsBm.bmWidthBytes + 3 * x;
+        return RGB(pixel[2], pixel[1], pixel[0]);
+    };
+    const RECT interior = interiorOf(element(COVER_PICTURE), form());
+    ASSERT_EQ(interior.right - interior.left, 93);
+    ASSERT_EQ(interior.bottom - interior.top, 133);
+    const ShownPixels shown(form());
+    int differing = 0;
+    for (int y = 0; y < 133; ++y) {
+        for (int x = 0; x < 93; ++x) differing += shown.at(interior.left + x, interior.top + y) != pictureAt(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    DeleteObject(cover);
 }

@@ -2,6 +2,8 @@
 // and read back through the window's texts, visibility and pixels. A twin
 // game driven by the same operations says what the window must show.
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game_texts.h"
@@ -519,6 +521,35 @@ TEST_F(WindowPlayTest, TheStepButtonsStopAtOneAndAHundred) {
     clickElement(STEP_UP_BUTTON);
     clickElement(STEP_UP_BUTTON);
     EXPECT_EQ(textOf(box), L"100");
+}
+
+// The step buttons at the edges of their range, pressed on the buttons
+// themselves: each press's text written down.
+TEST_F(WindowPlayTest, TheStepButtonsAtTheEdgesOfTheirRange) {
+    struct Steps {
+        const wchar_t* typed;
+        std::vector<std::pair<std::string_view, const wchar_t*>> presses;  // button, text after it
+    };
+    const Steps CASES[] = {
+        {L"0", {{STEP_DOWN_BUTTON, L"1"}}},
+        {L"0", {{STEP_UP_BUTTON, L"1"}}},
+        {L"-5", {{STEP_DOWN_BUTTON, L"1"}}},
+        {L"-5", {{STEP_UP_BUTTON, L"-4"}}},
+        {L"0.5", {{STEP_DOWN_BUTTON, L"1"}}},
+        {L"2.5", {{STEP_DOWN_BUTTON, L"1.5"}, {STEP_DOWN_BUTTON, L"0.5"}, {STEP_DOWN_BUTTON, L"1"}}},
+        {L"99.5", {{STEP_UP_BUTTON, L"100.5"}, {STEP_UP_BUTTON, L"100"}, {STEP_UP_BUTTON, L"100"}}},
+        {L"150", {{STEP_UP_BUTTON, L"100"}}},
+        {L"150", {{STEP_DOWN_BUTTON, L"149"}}},
+    };
+    HWND box = element(NUMBER_BOX);
+    for (const Steps& steps : CASES) {
+        SCOPED_TRACE(utf8Text(steps.typed));
+        SetWindowTextW(box, steps.typed);
+        for (const auto& [button, after] : steps.presses) {
+            clickElement(button);
+            EXPECT_EQ(textOf(box), after) << "after " << button;
+        }
+    }
 }
 
 TEST_F(WindowPlayTest, ClosingTheWindowEndsTheProgram) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "palette.h"
 #include "program.h"
 #include "wide_text.h"
+#include "window_layout.h"
 #include "written_puzzles.h"
 
 namespace kuorina::testing {
@@ -105,6 +107,79 @@ inline COLORREF pixelAt(HWND form, POINT point) {
     const COLORREF colour = GetPixel(dc, point.x, point.y);
     ReleaseDC(form, dc);
     return colour;
+}
+
+// A bitmap of its own to draw into, filled with one colour at first, and
+// its pixels read back.
+class MemoryBitmap {
+public:
+    MemoryBitmap(int width, int height, COLORREF fill) : width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        dc_ = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        previous_ = SelectObject(dc_, bitmap_);
+        SetDCBrushColor(dc_, fill);
+        const RECT all{0, 0, width, height};
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    ~MemoryBitmap() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    MemoryBitmap(const MemoryBitmap&) = delete;
+    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+
+    HDC dc() const { return dc_; }
+    // Once the drawing is done.
+    COLORREF at(int x, int y) const {
+        GdiFlush();
+        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                            static_cast<std::size_t>(x)];
+        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+
+private:
+    int width_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// What the window shows on the screen over its whole client area, children
+// included, captured at once once everything waiting has been painted; read
+// in the form's client coordinates.
+class ShownPixels {
+public:
+    explicit ShownPixels(HWND form) {
+        RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GetClientRect(form, &size_);
+        copy_ = std::make_unique<MemoryBitmap>(size_.right, size_.bottom, RGB(0, 0, 0));
+        HDC shown = GetDCEx(form, nullptr, DCX_CACHE);
+        BitBlt(copy_->dc(), 0, 0, size_.right, size_.bottom, shown, 0, 0, SRCCOPY);
+        ReleaseDC(form, shown);
+    }
+
+    int width() const { return size_.right; }
+    int height() const { return size_.bottom; }
+    COLORREF at(POINT point) const { return at(point.x, point.y); }
+    COLORREF at(int x, int y) const { return copy_->at(x, y); }
+
+private:
+    RECT size_{};
+    std::unique_ptr<MemoryBitmap> copy_;
+};
+
+// An element's interior (inside its border) in the form's client coordinates.
+inline RECT interiorOf(HWND element, HWND form) {
+    RECT interior;
+    GetClientRect(element, &interior);
+    MapWindowPoints(element, form, reinterpret_cast<POINT*>(&interior), 2);
+    return interior;
 }
 
 // Counts the messages of one kind (and, if given, one wParam) that reach a
