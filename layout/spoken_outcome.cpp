@@ -45,4 +45,9 @@ std::string emptyCellsText(const PuzzleGame& game) {
     return empty == 0 ? "空きなし" : "空き" + std::to_string(empty) + "マス";
 }
 
+std::string boardAtAGlance(const PuzzleGame& game, int cell) {
+    if (!isCellIndex(cell)) return {};
+    return rowOverview(game, rowOf(cell)) + "。" + emptyCellsText(game);
+}
+
 }  // namespace kuorina

@@ -38,4 +38,8 @@ std::string rowOverview(const PuzzleGame& game, int row);
 // How many cells are empty now: "空き20マス", or "空きなし".
 std::string emptyCellsText(const PuzzleGame& game);
 
+// Both at once, for a board cell to give on request: its row, then the
+// empty cells, "1行：緑、空き、黄、赤、青。空き20マス".
+std::string boardAtAGlance(const PuzzleGame& game, int cell);
+
 }  // namespace kuorina

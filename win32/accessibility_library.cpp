@@ -14,18 +14,30 @@ bool find(HMODULE library, const char* name, Function& function) {
     return function != nullptr;
 }
 
+// Kept for the rest of the process: objects made from them may live as
+// long as a client holds them.
+HMODULE loadSystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
+
 std::optional<AccessibilityLibrary> load() {
-    // Kept for the rest of the process: objects made from them may live as
-    // long as a client holds them.
-    HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    HMODULE oleaut32 = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE oleacc = loadSystemLibrary(L"oleacc.dll");
+    HMODULE oleaut32 = loadSystemLibrary(L"oleaut32.dll");
     if (oleacc == nullptr || oleaut32 == nullptr) return std::nullopt;
     AccessibilityLibrary library{};
     if (!find(oleacc, "CreateStdAccessibleObject", library.createStdAccessibleObject) ||
         !find(oleacc, "LresultFromObject", library.lresultFromObject) ||
-        !find(oleaut32, "SysAllocString", library.sysAllocString)) {
+        !find(oleaut32, "SysAllocString", library.sysAllocString) ||
+        !find(oleaut32, "SysFreeString", library.sysFreeString)) {
         return std::nullopt;
     }
+    return library;
+}
+
+std::optional<UiAutomationLibrary> loadUiAutomation() {
+    HMODULE automation = loadSystemLibrary(L"uiautomationcore.dll");
+    if (automation == nullptr) return std::nullopt;
+    UiAutomationLibrary library{};
+    if (!find(automation, "UiaHostProviderFromHwnd", library.hostProviderFromHwnd)) return std::nullopt;
+    find(automation, "UiaRaiseNotificationEvent", library.raiseNotificationEvent);
     return library;
 }
 
@@ -33,6 +45,11 @@ std::optional<AccessibilityLibrary> load() {
 
 const AccessibilityLibrary* accessibilityLibrary() {
     static const std::optional<AccessibilityLibrary> library = load();
+    return library ? &*library : nullptr;
+}
+
+const UiAutomationLibrary* uiAutomationLibrary() {
+    static const std::optional<UiAutomationLibrary> library = loadUiAutomation();
     return library ? &*library : nullptr;
 }
 

@@ -133,8 +133,8 @@ void press(HWND box, bool primary) {
 
 // A click that assistive technology asks for: the primary button's press
 // and release over the box, without the capture that waits for the release.
-void onClickRequested(HWND box) {
-    SetFocus(box);
+void onClickRequested(HWND box, bool focusing) {
+    if (focusing) SetFocus(box);
     notifyParent(box, BOX_PRESSED);
     notifyParent(box, BOX_CLICKED);
 }
@@ -209,7 +209,7 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             }
             return DefWindowProcW(box, message, wParam, lParam);
         case CLICK_REQUESTED:
-            onClickRequested(box);
+            onClickRequested(box, wParam != 0);
             return 0;
         case WM_PRINTCLIENT:
             paintBox(box, reinterpret_cast<HDC>(wParam));
@@ -243,10 +243,10 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour) {
     return box;
 }
 
-void clickBox(HWND box) {
+void clickBox(HWND box, bool focusing) {
     // Posted, so that the screen reader's request returns at once and the
     // click then comes through the message loop, as a mouse click does.
-    PostMessageW(box, CLICK_REQUESTED, 0, 0);
+    PostMessageW(box, CLICK_REQUESTED, focusing ? 1 : 0, 0);
 }
 
 void setBoxAids(HWND box, const BoxAids& aids) {

@@ -25,7 +25,10 @@ HWND createBox(HWND parent, int id, const wchar_t* name, ColourValue colour);
 
 // Assistive technology's click on the box: soon after, the box reports a
 // press and a click, as for the primary button going down and up over it.
-void clickBox(HWND box);
+// `focusing`: the box takes the focus, as a press does; a click that
+// assistive technology asked of another object (an answer square, for its
+// cell) leaves the focus there.
+void clickBox(HWND box, bool focusing = true);
 
 // What the player's aids add to a box: its colour's mark, drawn in
 // `markFont` (none: no mark), and its focus ring while it holds the focus,

@@ -12,6 +12,7 @@
 #include "box_window.h"
 #include "element_windows.h"
 #include "wide_text.h"
+#include "window_layout.h"
 
 namespace kuorina {
 namespace {
@@ -126,14 +127,31 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         if (window_ == nullptr) return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child) || !isBox(element_)) return standard_->get_accDefaultAction(child, action);
-        return giveText(offersClickAction(element_) ? std::string(CLICK_ACTION_NAME) : std::string(), action);
+        const bool clicks = accessibleClickTarget(element_) != nullptr;
+        return giveText(clicks ? std::string(CLICK_ACTION_NAME) : std::string(), action);
     }
+    // An answer square's click is its cell's, and leaves the focus on the
+    // square, where the screen reader is.
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (window_ == nullptr) return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child) || !isBox(element_)) return standard_->accDoDefaultAction(child);
-        if (!offersClickAction(element_)) return DISP_E_MEMBERNOTFOUND;
-        clickBox(window_);
+        const ElementSpec* target = accessibleClickTarget(element_);
+        if (target == nullptr) return DISP_E_MEMBERNOTFOUND;
+        if (target == &element_) {
+            clickBox(window_);
+        } else if (HWND targetWindow = elementWindow(GetAncestor(window_, GA_ROOT), target->name, target->index)) {
+            clickBox(targetWindow, false);
+        }
         return S_OK;
+    }
+    // A board cell's help is the board around it: its row, and the empty cells.
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        if (window_ == nullptr) return CO_E_OBJNOTCONNECTED;
+        if (!isSelf(child) || element_.name != BOARD_CELL) return standard_->get_accHelp(child, help);
+        std::string text;
+        SendMessageW(GetAncestor(window_, GA_ROOT), BOARD_AT_A_GLANCE_ASKED, static_cast<WPARAM>(element_.index),
+                     reinterpret_cast<LPARAM>(&text));
+        return giveText(text, help);
     }
 
     // What the system's object for the window says.
@@ -151,9 +169,6 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         return forward(&IAccessible::get_accState, child, state);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return forward(&IAccessible::get_accHelp, child, help);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
         return forward(&IAccessible::get_accHelpTopic, file, child, topic);

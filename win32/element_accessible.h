@@ -21,6 +21,10 @@ class ElementAccessible;
 // first. Nonzero when that element's window is annotated.
 inline constexpr UINT ASSISTIVE_TECHNOLOGY_ASKED = WM_APP;
 
+// Sent to the main window for what board cell wParam gives on request of
+// the board around it (its help): lParam points to the std::string to fill.
+inline constexpr UINT BOARD_AT_A_GLANCE_ASKED = WM_APP + 1;
+
 // Answers WM_GETOBJECT for one element's window. The object is made at the
 // first request, not before, so that a start without assistive technology
 // does no accessibility work; the element is the one whose control id the

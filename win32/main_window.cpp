@@ -23,6 +23,8 @@
 #include "number_box.h"
 #include "play_keys.h"
 #include "program_texts.h"
+#include "quiet_text_box.h"
+#include "spoken_outcome.h"
 #include "system_colour.h"
 #include "text_box_keys.h"
 #include "wide_text.h"
@@ -101,7 +103,7 @@ constexpr LPARAM KEY_WAS_DOWN = LPARAM{1} << 30;
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Beeper& beeper, const WindowStart& start)
-    : beeper_(beeper), game_(designOfGame()), aids_(rememberedAids()) {
+    : beeper_(beeper), game_(designOfGame()), aids_(rememberedAids()), announcer_(start.raiseNotification) {
     registerWindowClasses(instance, windowProcedure);
     const std::wstring caption = wideText(WINDOW_CAPTION);
     // The window procedure learns of this object from the creation data and
@@ -172,7 +174,8 @@ bool MainWindow::takePlayKey(const MSG& message) {
     if (const std::optional<int> slot = paletteSlotOfKey(key)) {
         if (!choosesColourByKey(*focused)) return false;
         showOutcome(game_.pressPalette(*slot));
-        showOutcome(game_.clickPalette());
+        const Outcome outcome = game_.clickPalette();
+        showTold(message.hwnd, outcome, toldOfPaletteClick(game_));
         return true;
     }
     if (isPressKey(message.wParam) && pressedByKeys(*focused)) {
@@ -231,10 +234,15 @@ LRESULT MainWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         case WM_GETOBJECT:
             // Assistive technology is looking at the window.
             controlAnnotations_.give(window);
+            announcer_.assistiveTechnologyAsked();
             return DefWindowProcW(window, message, wParam, lParam);
         case ASSISTIVE_TECHNOLOGY_ASKED:
             controlAnnotations_.give(window);
+            announcer_.assistiveTechnologyAsked();
             return controlAnnotations_.annotates(reinterpret_cast<HWND>(lParam));
+        case BOARD_AT_A_GLANCE_ASKED:
+            *reinterpret_cast<std::string*>(lParam) = boardAtAGlance(game_, static_cast<int>(wParam));
+            return 0;
         case WM_DPICHANGED:
             return onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         default: return DefWindowProcW(window, message, wParam, lParam);
@@ -253,6 +261,8 @@ bool MainWindow::buildElements() {
         elementWindows_.push_back(created);
         if (element.name == BOARD_CELL) cells_[index] = created;
         if (element.name == ANSWER_SQUARE) answerSquares_[index] = created;
+        // The game rewrites these, the time box every second while the player may be reading it.
+        if (element.name == MISS_BOX || element.name == TIME_BOX) quietenRewrites(created);
     }
     numberBox_ = elementWindow(window_, NUMBER_BOX);
 
@@ -370,16 +380,38 @@ void MainWindow::boxPressed(int id) {
 
 void MainWindow::boxClicked(int id) {
     const ElementSpec& element = *elementOfId(id);
-    if (element.name == BOARD_CELL) showOutcome(game_.clickCell(element.index));
-    if (element.name == PALETTE_BOX) showOutcome(game_.clickPalette());
+    HWND box = elementWindows_[elementPosition(element)];
+    if (element.name == BOARD_CELL) {
+        const int missesBefore = game_.missCount();
+        const Outcome outcome = game_.clickCell(element.index);
+        showTold(box, outcome, toldOfCellClick(game_, element.index, missesBefore, outcome));
+    }
+    if (element.name == PALETTE_BOX) {
+        const Outcome outcome = game_.clickPalette();
+        showTold(box, outcome, toldOfPaletteClick(game_));
+    }
 }
 
 void MainWindow::buttonClicked(int id) {
-    const std::string_view name = elementOfId(id)->name;
-    if (name == SET_PUZZLE_BUTTON) showOutcome(game_.setPuzzle(numberBoxValue()));
-    if (name == ANSWER_BUTTON) showOutcome(game_.toggleAnswers());
-    if (name == STEP_UP_BUTTON) stepNumber(true);
-    if (name == STEP_DOWN_BUTTON) stepNumber(false);
+    const ElementSpec& element = *elementOfId(id);
+    HWND button = elementWindows_[elementPosition(element)];
+    // The set-puzzle button's outcome is told by the status label's message.
+    if (element.name == SET_PUZZLE_BUTTON) showOutcome(game_.setPuzzle(numberBoxValue()));
+    if (element.name == ANSWER_BUTTON) {
+        const Outcome outcome = game_.toggleAnswers();
+        showTold(button, outcome, toldOfAnswerToggle(game_));
+    }
+    if (element.name == STEP_UP_BUTTON || element.name == STEP_DOWN_BUTTON) {
+        stepNumber(element.name == STEP_UP_BUTTON);
+        announcer_.tell(button, toldOfNumberStep(utf8Text(windowText(numberBox_))));
+    }
+}
+
+void MainWindow::showTold(HWND acted, const Outcome& outcome, const std::string& words) {
+    announcer_.tell(acted, words);
+    if (announcer_.tells() && !words.empty()) toldBox_ = acted;
+    showOutcome(outcome);
+    toldBox_ = nullptr;
 }
 
 void MainWindow::onTimer(HWND, UINT id) {
@@ -447,8 +479,11 @@ void MainWindow::onSettingChange(HWND, UINT setting) {
 void MainWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
     HWND window = elementWindows_[elementPosition(box)];
     setBoxColour(window, colour);
-    // A screen reader reads the colour a box shows as its description.
-    if (!description.empty()) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    // A screen reader reads the colour a box shows as its description, and
+    // reads out a new one of the box it is on.
+    if (!description.empty() && window != toldBox_) {
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void MainWindow::showAnswerSquare(int cell, bool visible) {
@@ -456,7 +491,7 @@ void MainWindow::showAnswerSquare(int cell, bool visible) {
 }
 
 void MainWindow::showBoxText(const ElementSpec& textBox, const std::string& text) {
-    setText(elementWindows_[elementPosition(textBox)], text);
+    rewriteText(elementWindows_[elementPosition(textBox)], wideText(text));
 }
 
 void MainWindow::showStatus(const std::string& message) {

@@ -13,7 +13,9 @@
 #include "control_annotations.h"
 #include "focus_chain.h"
 #include "fonts.h"
+#include "notification_event.h"
 #include "outcome.h"
+#include "outcome_announcer.h"
 #include "outcome_view.h"
 #include "player_aids.h"
 #include "puzzle_game.h"
@@ -26,6 +28,8 @@ class Beeper;
 struct WindowStart {
     int dpi = 0;  // the DPI the window opens at; 0: the one the system gives it
     ClockTimer::StartFunction startTimer = &SetTimer;
+    // UI Automation's notification event; null: the system's, where it has one.
+    RaiseNotificationEvent raiseNotification = nullptr;
 };
 
 class MainWindow : private OutcomeView {
@@ -95,6 +99,11 @@ private:
     void boxPressed(int id);
     void boxClicked(int id);
     void buttonClicked(int id);
+    // Shows the outcome of the player's action on the element `acted`, and
+    // tells assistive technology `words` of it, before the status label's
+    // message (which it reads as ever); the element acted on then says
+    // nothing more of its own new colour, which the words told.
+    void showTold(HWND acted, const Outcome& outcome, const std::string& words);
 
     // Writes every field the operation assigned into the element that shows
     // it, hands a new clock period to the timer and sounds the beeps.
@@ -124,6 +133,8 @@ private:
     HBITMAP cover_ = nullptr;
     FocusChain focusChain_;
     ControlAnnotations controlAnnotations_;
+    OutcomeAnnouncer announcer_;
+    HWND toldBox_ = nullptr;  // while an outcome is shown: the box whose colour the words told
     HWND lastFocus_ = nullptr;  // regains the focus when the window is activated again
 
     std::vector<HWND> elementWindows_;  // in the order of windowElements()

@@ -83,6 +83,9 @@ TEST_F(SpokenOutcome, TheRowsAndTheEmptyCellsReadAtAGlance) {
     (void)click(0);
     EXPECT_EQ(rowOverview(game, 0), "1行：水色、青、空き、空き、空き");
     EXPECT_EQ(emptyCellsText(game), "空き20マス");
+    // A cell gives its own row with the count; cell 8 is in row 2.
+    EXPECT_EQ(boardAtAGlance(game, 8), "2行：空き、空き、空き、水色、空き。空き20マス");
+    EXPECT_EQ(boardAtAGlance(game, 25), "");
 }
 
 }  // namespace

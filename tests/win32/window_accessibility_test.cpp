@@ -10,14 +10,19 @@
 #include <initguid.h>
 // After initguid.h, so that the annotation service's ids are defined here.
 #include <oleacc.h>
+#include <uiautomationcore.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accessible_names.h"
 #include "box_window.h"
+#include "clock_timer.h"
+#include "focus_order.h"
 #include "game_texts.h"
 #include "palette.h"
 #include "time_text.h"
@@ -75,6 +80,22 @@ public:
         BSTR text = nullptr;
         object_->get_accDefaultAction(self(), &text);
         return taken(text);
+    }
+    std::string help() const {
+        BSTR text = nullptr;
+        object_->get_accHelp(self(), &text);
+        return taken(text);
+    }
+    std::string value() const {
+        BSTR text = nullptr;
+        object_->get_accValue(self(), &text);
+        return taken(text);
+    }
+    LONG state() const {
+        VARIANT state;
+        VariantInit(&state);
+        object_->get_accState(self(), &state);
+        return state.vt == VT_I4 ? state.lVal : 0;
     }
     LONG role() const {
         VARIANT role;
@@ -139,7 +160,8 @@ private:
 class WindowAccessibilityTest : public WindowTest {
 protected:
     // A screen reader's process has COM started, as this one now does.
-    WindowAccessibilityTest() : comStart_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    explicit WindowAccessibilityTest(const WindowStart& start = {})
+        : WindowTest(start), comStart_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~WindowAccessibilityTest() override {
         if (SUCCEEDED(comStart_)) CoUninitialize();
     }
@@ -164,7 +186,7 @@ TEST_F(WindowAccessibilityTest, EveryElementReportsItsLayoutNameAndRoleWhichever
         // The status label's name is its message, none before the first.
         EXPECT_EQ(read.name(), description->name);
         if (!isBox(laidOut)) continue;
-        EXPECT_EQ(read.defaultAction(), offersClickAction(laidOut) ? CLICK_ACTION_NAME : "");
+        EXPECT_EQ(read.defaultAction(), accessibleClickTarget(laidOut) != nullptr ? CLICK_ACTION_NAME : "");
         // Tools that read window texts find a box by its name too.
         EXPECT_EQ(utf8TextOf(element(laidOut.name, laidOut.index)), description->name);
     }
@@ -242,7 +264,7 @@ TEST_F(WindowAccessibilityTest, TheClickActionDoesWhatAMouseClickDoes) {
     EXPECT_EQ(utf8TextOf(element(MISS_BOX)), "1");
     EXPECT_EQ(beeper.count, 1);
     // Boxes that take no click offer none.
-    for (const auto& [name, index] : {std::pair{ANSWER_SQUARE, 0}, {COVER_PICTURE, NO_INDEX}, {"Picture10", 0}}) {
+    for (const auto& [name, index] : {std::pair{COVER_PICTURE, NO_INDEX}, {"Picture10", 0}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Accessible(element(name, index)).doDefaultAction(), DISP_E_MEMBERNOTFOUND);
     }
@@ -468,6 +490,306 @@ TEST_F(WindowAccessibilityTest, NoBoxOpensAnInputMethod) {
     HIMC context = ImmGetContext(numberBox);
     EXPECT_NE(context, nullptr);
     ImmReleaseContext(numberBox, context);
+}
+
+// The board read at a glance: each cell gives on request its row, left to
+// right, and how many cells are empty, written out here for puzzle 1
+// (givens: cell 1 blue, 8 cyan, 12 yellow, 24 red).
+TEST_F(WindowAccessibilityTest, EachCellGivesItsRowAndTheEmptyCellsOnRequest) {
+    EXPECT_EQ(Accessible(element(BOARD_CELL, 0)).help(), "1行：対角線の色、無地、無地、無地、対角線の色。空きなし");
+    setPuzzle(L"1");
+    const Accessible corner(element(BOARD_CELL, 24));
+    EXPECT_EQ(corner.help(), "5行：空き、空き、空き、空き、赤。空き21マス");
+    // Cyan in 0, red in 2 and 5, yellow in 9: their answers.
+    for (const auto& [cell, slot] : {std::pair{0, 4}, {2, 0}, {5, 0}, {9, 2}}) {
+        choose(slot);
+        clickCell(cell);
+    }
+    ASSERT_EQ(utf8TextOf(element(MISS_BOX)), "0");
+    const struct {
+        int cell;
+        const char* help;
+    } ROWS[] = {{3, "1行：水色、青、赤、空き、空き。空き17マス"},
+                {7, "2行：赤、空き、空き、水色、黄。空き17マス"},
+                {10, "3行：空き、空き、黄、空き、空き。空き17マス"},
+                {24, "5行：空き、空き、空き、空き、赤。空き17マス"}};
+    for (const auto& row : ROWS) EXPECT_EQ(Accessible(element(BOARD_CELL, row.cell)).help(), row.help) << row.cell;
+    // The object handed out before follows the board.
+    EXPECT_EQ(corner.help(), "5行：空き、空き、空き、空き、赤。空き17マス");
+    // Only cells tell of the board.
+    EXPECT_EQ(Accessible(element(ANSWER_SQUARE, 3)).help(), "");
+    EXPECT_EQ(Accessible(element(PALETTE_BOX, 0)).help(), "");
+}
+
+// The edit control's drawing of the box's interior, the caret left out.
+std::vector<COLORREF> interiorPixels(HWND box) {
+    RedrawWindow(box, nullptr, nullptr, RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(box, &client);
+    HideCaret(box);
+    HDC screen = GetDC(box);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(copy, x, y));
+    }
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(box, screen);
+    ShowCaret(box);
+    return pixels;
+}
+
+TEST_F(WindowAccessibilityTest, TheFocusedTimeBoxIsNotRewrittenAtEachTickButReadsAndShowsTheTime) {
+    HWND timeBox = element(TIME_BOX);
+    setPuzzle(L"1");
+    const std::vector<COLORREF> atNought = interiorPixels(timeBox);
+    // Each change of the control's text, which it tells assistive technology of.
+    const MessageCounter changes(form(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(timeBox), EN_CHANGE));
+    const auto tick = [&] {
+        SendMessageW(form(), WM_TIMER, ClockTimer::ID, 0);
+        pump();
+    };
+    // As Tab brings the focus: the text selected.
+    SetFocus(timeBox);
+    SendMessageW(timeBox, EM_SETSEL, 0, -1);
+    const Accessible read(timeBox);
+    EXPECT_EQ(read.value(), " 0: 0: 0");
+    tick();
+    tick();
+    EXPECT_EQ(changes.count, 0);
+    // Read, it gives the time it shows.
+    EXPECT_EQ(read.value(), " 0: 0: 2");
+    EXPECT_EQ(textOf(timeBox), L" 0: 0: 2");
+    const std::vector<COLORREF> shown = interiorPixels(timeBox);
+    EXPECT_NE(shown, atNought);
+
+    // Once the focus has gone, the time is written in, drawn as it was shown.
+    SetFocus(element(BOARD_CELL, 0));
+    pump();
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(interiorPixels(timeBox), shown);
+    tick();
+    EXPECT_EQ(changes.count, 2);
+    EXPECT_EQ(textOf(timeBox), L" 0: 0: 3");
+
+    // A key struck in the box finds the time written in, the caret at its
+    // start as a written text leaves it.
+    SetForegroundWindow(form());
+    SetFocus(timeBox);
+    tick();
+    EXPECT_EQ(changes.count, 2);
+    runProgramLoop({[&] { realKey('7'); }});
+    EXPECT_EQ(textOf(timeBox), L"7 0: 0: 4");
+    EXPECT_EQ(changes.count, 4);
+}
+
+TEST_F(WindowAccessibilityTest, EveryTabStopReadsItsNameAndHoldsTheFocusItIsGiven) {
+    const auto hasState = [](LONG state, LONG flag) { return (state & flag) != 0; };
+    int stops = 0;
+    for (const ElementRef& stop : focusOrder()) {
+        HWND focusable = element(stop.name, stop.index);
+        SCOPED_TRACE(std::string(stop.name) + " " + std::to_string(stop.index));
+        ASSERT_NE(focusable, nullptr);
+        SetFocus(focusable);
+        const Accessible read(focusable);
+        ASSERT_TRUE(read.found());
+        EXPECT_FALSE(read.name().empty());
+        const LONG state = read.state();
+        EXPECT_TRUE(hasState(state, STATE_SYSTEM_FOCUSED));
+        EXPECT_FALSE(hasState(state, STATE_SYSTEM_UNAVAILABLE));
+        EXPECT_FALSE(hasState(state, STATE_SYSTEM_INVISIBLE));
+        ++stops;
+    }
+    // Every element the design lets Tab reach.
+    EXPECT_EQ(stops, 100);
+}
+
+// A stand-in for UI Automation's notification event, which Wine lacks: it
+// keeps what the window tells, and from which element's window.
+struct Notification {
+    HWND from;
+    std::string words;
+    int kind;
+    int processing;
+};
+std::vector<Notification> notifications;
+
+// UIA_NativeWindowHandlePropertyId, as the platform's documentation numbers it.
+constexpr PROPERTYID NATIVE_WINDOW_HANDLE = 30020;
+
+HRESULT WINAPI keepNotification(IRawElementProviderSimple* provider, int kind, int processing, BSTR text, BSTR) {
+    VARIANT handle;
+    VariantInit(&handle);
+    HWND from = nullptr;
+    if (provider != nullptr && SUCCEEDED(provider->GetPropertyValue(NATIVE_WINDOW_HANDLE, &handle)) &&
+        handle.vt == VT_I4) {
+        from = reinterpret_cast<HWND>(static_cast<INT_PTR>(handle.lVal));
+    }
+    VariantClear(&handle);
+    notifications.push_back({from, utf8Text(std::wstring(text, SysStringLen(text))), kind, processing});
+    return S_OK;
+}
+
+class SpokenOutcomeTest : public WindowAccessibilityTest {
+protected:
+    SpokenOutcomeTest() : WindowAccessibilityTest(keepingNotifications()) {}
+
+    static WindowStart keepingNotifications() {
+        notifications.clear();
+        WindowStart start;
+        start.raiseNotification = &keepNotification;
+        return start;
+    }
+
+    // What was told since the last call, once the messages waiting are handled.
+    std::vector<Notification> told() {
+        pump();
+        return std::exchange(notifications, {});
+    }
+    // Asks the window about one of its elements, as a screen reader does first.
+    void askAsAScreenReader() { ASSERT_TRUE(Accessible(element(BOARD_CELL, 0)).found()); }
+};
+
+// ActionCompleted, read politely (All), as the platform's documentation numbers them.
+constexpr int ACTION_COMPLETED = 2;
+constexpr int POLITE_ALL = 2;
+
+TEST_F(SpokenOutcomeTest, EachOutcomeIsToldOnceInItsWordsFromTheElementActedOn) {
+    choose(0);
+    EXPECT_TRUE(told().empty()) << "told before assistive technology asked";
+    askAsAScreenReader();
+    const EventListener statusHeard(EVENT_OBJECT_LIVEREGIONCHANGED, element(STATUS_LABEL));
+    ASSERT_TRUE(statusHeard.listening());
+    // The status label's message says what setting a puzzle did.
+    setPuzzle(L"1");
+    EXPECT_TRUE(told().empty());
+
+    struct Step {
+        std::function<void()> act;
+        std::string_view element;
+        int index;
+        const char* words;
+    };
+    // Puzzle 1's top row: cyan, blue (given), red, yellow, green.
+    const Step STEPS[] = {
+        {[&] { choose(0); }, PALETTE_BOX, 0, "赤を選択"},
+        {[&] { clickElement(PALETTE_BOX, SWATCH_SLOT); }, PALETTE_BOX, SWATCH_SLOT, "赤を選択"},
+        {[&] { clickCell(0); }, BOARD_CELL, 0, "お手つき1回"},
+        {[&] { clickCell(1); }, BOARD_CELL, 1, "お手つき2回"},
+        {[&] { choose(4); }, PALETTE_BOX, 4, "水色を選択"},
+        {[&] { clickCell(0); }, BOARD_CELL, 0, "水色"},
+        {[&] { clickElement(ANSWER_BUTTON); }, ANSWER_BUTTON, NO_INDEX, "解答を表示"},
+        {[&] { clickElement(ANSWER_BUTTON); }, ANSWER_BUTTON, NO_INDEX, "解答を非表示"},
+        {[&] { clickElement(STEP_UP_BUTTON); }, STEP_UP_BUTTON, NO_INDEX, "第2問"},
+        {[&] { clickElement(STEP_DOWN_BUTTON); }, STEP_DOWN_BUTTON, NO_INDEX, "第1問"},
+        {[&] { clickElement(STEP_DOWN_BUTTON); }, STEP_DOWN_BUTTON, NO_INDEX, "第1問"},
+        {[&] {
+             SetWindowTextW(element(NUMBER_BOX), L"100");
+             clickElement(STEP_UP_BUTTON);
+         },
+         STEP_UP_BUTTON, NO_INDEX, "第100問"},
+        // Struck on the keyboard, through the program's own loop.
+        {[&] {
+             SetForegroundWindow(form());
+             SetWindowTextW(element(NUMBER_BOX), L"7");
+             SetFocus(element(STEP_DOWN_BUTTON));
+             runProgramLoop({[&] { realKey(VK_SPACE); }});
+         },
+         STEP_DOWN_BUTTON, NO_INDEX, "第6問"},
+    };
+    for (const Step& step : STEPS) {
+        SCOPED_TRACE(step.words);
+        step.act();
+        const std::vector<Notification> heard = told();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].words, step.words);
+        EXPECT_EQ(heard[0].from, element(step.element, step.index));
+        EXPECT_EQ(heard[0].kind, ACTION_COMPLETED);
+        EXPECT_EQ(heard[0].processing, POLITE_ALL);
+    }
+
+    // Red on cell 3, whose answer is yellow, up to the tenth miss, which the
+    // status label's message tells alone.
+    choose(0);
+    (void)told();
+    for (int miss = 3; miss < MISS_LIMIT; ++miss) {
+        clickCell(3);
+        const std::vector<Notification> heard = told();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].words, "お手つき" + std::to_string(miss) + "回");
+    }
+    clickCell(3);
+    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(Accessible(element(STATUS_LABEL)).name(), STATUS_TOO_MANY_MISSES);
+    // The status label was heard for its two messages, and for nothing told.
+    EXPECT_EQ(statusHeard.heard(window), 2);
+}
+
+TEST_F(SpokenOutcomeTest, APlacementsColourIsToldOnceAndNotAgainAsTheCellsNewDescription) {
+    askAsAScreenReader();
+    setPuzzle(L"1");
+    HWND cell = element(BOARD_CELL, 0);
+    {
+        // Choosing tells the colour; the swatch, elsewhere, still says its own is new.
+        const EventListener swatchDescribed(EVENT_OBJECT_DESCRIPTIONCHANGE, element(PALETTE_BOX, SWATCH_SLOT));
+        choose(4);
+        EXPECT_EQ(swatchDescribed.heard(window), 1);
+    }
+    (void)told();
+    const EventListener described(EVENT_OBJECT_DESCRIPTIONCHANGE, cell);
+    const Accessible read(cell);
+    clickCell(0);
+    const std::vector<Notification> heard = told();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].words, "水色");
+    EXPECT_EQ(described.heard(window), 0);
+    EXPECT_EQ(read.description(), "水色");
+}
+
+TEST_F(SpokenOutcomeTest, AScreenReadersClickOnAShownAnswerSquarePlacesTheColourInItsCell) {
+    askAsAScreenReader();
+    setPuzzle(L"1");
+    clickElement(ANSWER_BUTTON);
+    choose(4);
+    HWND square = element(ANSWER_SQUARE, 0);
+    ASSERT_TRUE(IsWindowVisible(square));
+    SetFocus(square);
+    const Accessible read(square);
+    EXPECT_EQ(read.defaultAction(), CLICK_ACTION_NAME);
+    (void)told();
+
+    // The pointer's click on the square does nothing, as ever.
+    realClick(centreOf(square, form()));
+    EXPECT_EQ(boxColour(element(BOARD_CELL, 0)), WRITTEN_EMPTY);
+    EXPECT_EQ(utf8TextOf(element(MISS_BOX)), "0");
+    EXPECT_TRUE(told().empty());
+
+    // The screen reader's places cyan in the cell, and leaves it on the square.
+    SetFocus(square);
+    EXPECT_EQ(read.doDefaultAction(), S_OK);
+    std::vector<Notification> heard = told();
+    EXPECT_EQ(boxColour(element(BOARD_CELL, 0)), writtenAnswer(1, 0));
+    EXPECT_EQ(GetFocus(), square);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].words, "水色");
+    EXPECT_EQ(heard[0].from, element(BOARD_CELL, 0));
+    // Again: the cell is filled, and the click is a miss, as on the cell.
+    EXPECT_EQ(read.doDefaultAction(), S_OK);
+    heard = told();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].words, "お手つき1回");
+    EXPECT_EQ(beeper.count, 1);
+
+    // A cell's own click works whatever its square shows: red in cell 2.
+    choose(0);
+    EXPECT_EQ(Accessible(element(BOARD_CELL, 2)).doDefaultAction(), S_OK);
+    pump();
+    EXPECT_EQ(boxColour(element(BOARD_CELL, 2)), writtenAnswer(1, 2));
 }
 
 }  // namespace
