@@ -1,7 +1,12 @@
-// Shared helpers of the window tests: a silent beeper that counts, and
-// mouse input delivered to whatever element is in front at a window point.
+// Shared helpers of the window tests: a silent beeper that counts, mouse
+// input delivered to whatever element is in front at a window point, and
+// settings of the test's own.
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -23,5 +28,36 @@ inline void clickAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::
 inline QPoint centreOf(const QWidget* widget, const QWidget& window) {
     return widget->mapTo(&window, widget->rect().center());
 }
+
+// The user's settings, where the window keeps the player's aids, in a fresh
+// folder of the test's own for as long as this lives: a test neither reads
+// the player's own switches nor leaves any of its own behind.
+class PrivateSettings {
+public:
+    PrivateSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path()); }
+
+    // Every file in the folder, by its path inside it.
+    QStringList files() const {
+        QStringList found;
+        for (const QString& entry : QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            found << entry;
+            for (const QString& inner : QDir(folder_.filePath(entry)).entryList(QDir::Files)) found << entry + u'/' + inner;
+        }
+        return found;
+    }
+    // The window's settings file as the player would read it.
+    QString windowSettingsText() const {
+        QFile file(folder_.filePath(QStringLiteral("kuorina/kuorina.conf")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void write(const QString& text) const {
+        QDir(folder_.path()).mkpath(QStringLiteral("kuorina"));
+        QFile file(folder_.filePath(QStringLiteral("kuorina/kuorina.conf")));
+        if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 }  // namespace kuorina::testing
