@@ -1,6 +1,8 @@
 // Enter on a focused button, and the button's focus ring.
 #include "push_button.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -17,6 +19,9 @@ bool isEnter(const QKeyEvent& event) {
 // The standard thin border of the window's elements, which a button's face
 // lies inside too.
 constexpr int BORDER_PIXELS = 2;
+
+// Below this a caption is no longer read; it is cut rather than made smaller.
+constexpr int SMALLEST_CAPTION_PIXELS = 8;
 
 }  // namespace
 
@@ -77,6 +82,37 @@ void PushButton::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_PushButton, option);
     drawFocusRing(painter, rect().adjusted(BORDER_PIXELS, BORDER_PIXELS, -BORDER_PIXELS, -BORDER_PIXELS),
                   palette().color(QPalette::Button));
+}
+
+void PushButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    fitCaption();
+}
+
+void PushButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange) fitCaption();
+}
+
+// The window's places are fixed, but the desktop's font is the player's: a
+// large one would cut "解答を見る" off at both ends of its 73-pixel face.
+void PushButton::fitCaption() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect face = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QFont caption = QApplication::font(this);
+    const int desktopPixels = QFontInfo(caption).pixelSize();
+    int pixels = desktopPixels;
+    const auto fits = [&] {
+        const QFontMetrics metrics(caption, this);
+        return metrics.horizontalAdvance(text()) <= face.width() && metrics.height() <= face.height();
+    };
+    while (!fits() && pixels > SMALLEST_CAPTION_PIXELS) caption.setPixelSize(--pixels);
+    if (pixels != desktopPixels) {
+        setFont(caption);
+    } else if (font().resolveMask() != 0) {
+        setFont(QFont());  // the desktop's own font again, as it changes
+    }
 }
 
 }  // namespace kuorina

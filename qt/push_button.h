@@ -1,6 +1,7 @@
 // A push button of the window: pressed by Enter as well as Space, once a
-// stroke however long the key is held, and able to show keyboard play's
-// focus ring in place of the style's own focus.
+// stroke however long the key is held, able to show keyboard play's focus
+// ring in place of the style's own focus, and with its caption in the
+// desktop's button font, made smaller only where that would not fit the face.
 #pragma once
 
 #include <QPushButton>
@@ -22,8 +23,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitCaption();
+
     bool enterDown_ = false;
     bool focusRingShown_ = false;
 };
