@@ -19,8 +19,7 @@
 #include "window_test_support.h"
 
 using namespace kuorina;
-using kuorina::testing::CountingBeeper;
-using kuorina::testing::PrivateSettings;
+using kuorina::testing::FreshWindowTest;
 
 namespace {
 
@@ -46,27 +45,10 @@ QStringList stateOf(const MainWindow& window) {
 
 }  // namespace
 
-class WindowAidsTest : public QObject {
+class WindowAidsTest : public FreshWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<PrivateSettings> settings_;
-    CountingBeeper beeper_;
-    std::unique_ptr<MainWindow> window_;
-    QWindow* handle_ = nullptr;
-
-    QWidget* named(const QString& name) const { return window_->findChild<QWidget*>(name); }
-
-    void open() {
-        window_ = std::make_unique<MainWindow>(beeper_);
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        handle_ = window_->windowHandle();
-    }
-    void restart() {
-        window_.reset();
-        open();
-    }
+    void restart() { open(); }
     Opened opened() const {
         QWidget* popup = QApplication::activePopupWidget();
         if (popup == nullptr) return Opened::Nothing;
@@ -77,7 +59,7 @@ class WindowAidsTest : public QObject {
     }
     // Right-clicks the window's background and clicks the switch's item.
     void turn(const QString& label) {
-        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));
+        QTest::mouseClick(handle(), Qt::RightButton, {}, QPoint(29, 324));
         auto* menu = qobject_cast<AidsMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         for (QAction* item : menu->actions()) {
@@ -93,17 +75,16 @@ class WindowAidsTest : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutes(); }
     void init() {
-        settings_ = std::make_unique<PrivateSettings>();
+        startFresh();
         open();
     }
     void cleanup() {
         closeMenus();
-        window_.reset();
-        settings_.reset();
+        finish();
     }
 
     void theMenuHoldsBothSwitchesUnderTheirHeading() {
-        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));
+        QTest::mouseClick(handle(), Qt::RightButton, {}, QPoint(29, 324));
         auto* menu = qobject_cast<AidsMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QStringList items;
@@ -141,85 +122,85 @@ private slots:
         QWidget* element = named(where);
         if (how == QLatin1String("mouse")) {
             const QStringList xy = where.split(u',');
-            const QPoint point = element ? element->mapTo(window_.get(), QPoint(2, element->height() / 2))
+            const QPoint point = element ? element->mapTo(&window(), QPoint(2, element->height() / 2))
                                          : QPoint(xy.value(0).toInt(), xy.value(1).toInt());
-            if (element) QCOMPARE(window_->childAt(point), element);
-            QTest::mouseClick(handle_, Qt::RightButton, {}, point);
+            if (element) QCOMPARE(window().childAt(point), element);
+            QTest::mouseClick(handle(), Qt::RightButton, {}, point);
         } else {
             element->setFocus();
             if (how == QLatin1String("menu key")) {
                 // The Menu key, as the window system hands it on after its key press.
-                QTest::keyClick(handle_, Qt::Key_Menu);
-                QWindowSystemInterface::handleContextMenuEvent(handle_, false, QPoint(), QPoint(), Qt::NoModifier);
+                QTest::keyClick(handle(), Qt::Key_Menu);
+                QWindowSystemInterface::handleContextMenuEvent(handle(), false, QPoint(), QPoint(), Qt::NoModifier);
                 QWindowSystemInterface::flushWindowSystemEvents();
             } else {
-                QTest::keyClick(handle_, Qt::Key_F10, Qt::ShiftModifier);
+                QTest::keyClick(handle(), Qt::Key_F10, Qt::ShiftModifier);
             }
         }
         QCOMPARE(int(opened()), expected);
-        QCOMPARE(window_->game().missCount(), 0);
+        QCOMPARE(window().game().missCount(), 0);
     }
 
     void aSwitchTakesEffectAtOnceAndChangesNothingOfTheGame() {
         // Mid-game: puzzle 1 set, blue chosen, a miss, the answers shown, typing in the miss box.
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(468, 60));
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(76, 324));
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(35, 27));
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(468, 108));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(468, 60));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(76, 324));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(35, 27));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(468, 108));
         qobject_cast<QLineEdit*>(named(QStringLiteral("Text2")))->setText(QStringLiteral("typed"));
-        auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = window().findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
-        const QStringList before = stateOf(*window_);
+        const QStringList before = stateOf(window());
         const int remaining = timer->remainingTime();
 
         turn(MARKS);
-        QVERIFY(window_->aids().colourMarks);
+        QVERIFY(window().aids().colourMarks);
         turn(KEYBOARD);
-        QVERIFY(window_->aids().keyboardPlay);
-        QCOMPARE(stateOf(*window_), before);
+        QVERIFY(window().aids().keyboardPlay);
+        QCOMPARE(stateOf(window()), before);
         QVERIFY(timer->isActive());
         QVERIFY2(timer->remainingTime() <= remaining, "the timer was started again");  // not re-armed
-        QCOMPARE(beeper_.count, 1);
+        QCOMPARE(subject().beeper().count, 1);
 
         // At once: the next key plays.
         named(QStringLiteral("Picture1_0"))->setFocus();
-        QTest::keyClick(handle_, Qt::Key_3);
-        QCOMPARE(window_->game().swatchColour(), ColourValue{0x0000FFFF});
+        QTest::keyClick(handle(), Qt::Key_3);
+        QCOMPARE(window().game().swatchColour(), ColourValue{0x0000FFFF});
         turn(KEYBOARD);
-        QTest::keyClick(handle_, Qt::Key_1);
-        QCOMPARE(window_->game().swatchColour(), ColourValue{0x0000FFFF});
+        QTest::keyClick(handle(), Qt::Key_1);
+        QCOMPARE(window().game().swatchColour(), ColourValue{0x0000FFFF});
     }
 
     void nothingIsWrittenUntilTheFirstSwitch() {
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(468, 60));
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(35, 27));
-        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(468, 60));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(35, 27));
+        QTest::mouseClick(handle(), Qt::RightButton, {}, QPoint(29, 324));
         QCOMPARE(opened(), Opened::AidsMenu);
-        QTest::keyClick(handle_, Qt::Key_Escape);
+        QTest::keyClick(handle(), Qt::Key_Escape);
         QCOMPARE(opened(), Opened::Nothing);
         restart();
-        window_.reset();
-        QCOMPARE(settings_->files(), QStringList());
+        subject().close();
+        QCOMPARE(subject().settings().files(), QStringList());
 
         open();
         turn(KEYBOARD);
-        QCOMPARE(settings_->files(), QStringList({QStringLiteral("kuorina"), QStringLiteral("kuorina/kuorina.conf")}));
+        QCOMPARE(subject().settings().files(), QStringList({QStringLiteral("kuorina"), QStringLiteral("kuorina/kuorina.conf")}));
     }
 
     void aSwitchIsFoundAgainAtTheNextStart() {
         turn(MARKS);
         restart();
-        QCOMPARE(settings_->windowSettingsText(), QStringLiteral("[General]\ncolourMarks=true\n"));
-        QVERIFY(window_->aids().colourMarks);
-        QVERIFY(!window_->aids().keyboardPlay);
+        QCOMPARE(subject().settings().windowSettingsText(), QStringLiteral("[General]\ncolourMarks=true\n"));
+        QVERIFY(window().aids().colourMarks);
+        QVERIFY(!window().aids().keyboardPlay);
         turn(KEYBOARD);
         turn(MARKS);
         restart();
-        QCOMPARE(settings_->windowSettingsText(), QStringLiteral("[General]\ncolourMarks=false\nkeyboardPlay=true\n"));
-        QVERIFY(!window_->aids().colourMarks);
-        QVERIFY(window_->aids().keyboardPlay);
+        QCOMPARE(subject().settings().windowSettingsText(), QStringLiteral("[General]\ncolourMarks=false\nkeyboardPlay=true\n"));
+        QVERIFY(!window().aids().colourMarks);
+        QVERIFY(window().aids().keyboardPlay);
         // The menu shows them as they are.
-        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));
+        QTest::mouseClick(handle(), Qt::RightButton, {}, QPoint(29, 324));
         QStringList checked;
         for (const QAction* item : QApplication::activePopupWidget()->actions()) {
             if (item->isChecked()) checked << item->text();
@@ -228,13 +209,13 @@ private slots:
     }
 
     void aFileEditedByHandTurnsNothingOnButWhatASwitchWrites() {
-        window_.reset();
-        settings_->write(QStringLiteral("[General]\ncolourMarks=yes\nkeyboardPlay=1\n"));
+        subject().close();
+        subject().settings().write(QStringLiteral("[General]\ncolourMarks=yes\nkeyboardPlay=1\n"));
         open();
-        QCOMPARE(window_->aids(), PlayerAids{});
-        settings_->write(QStringLiteral("[General]\ncolourMarks=true\nkeyboardPlay=true\n"));
+        QCOMPARE(window().aids(), PlayerAids{});
+        subject().settings().write(QStringLiteral("[General]\ncolourMarks=true\nkeyboardPlay=true\n"));
         restart();
-        QCOMPARE(window_->aids(), (PlayerAids{true, true}));
+        QCOMPARE(window().aids(), (PlayerAids{true, true}));
     }
 
     void aSwitchThatCannotBeKeptIsSaidAndHoldsTillTheEnd() {
@@ -257,7 +238,7 @@ private slots:
         answer.start(20);
         turn(MARKS);
         QCOMPARE(said, QStringLiteral("クオリナ|この切り替えを保存できませんでした。次に起動したときは元に戻ります。"));
-        QVERIFY(window_->aids().colourMarks);
+        QVERIFY(window().aids().colourMarks);
     }
 };
 

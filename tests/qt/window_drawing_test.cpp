@@ -16,10 +16,9 @@
 #include "window_test_support.h"
 
 using namespace kuorina;
-using kuorina::testing::CountingBeeper;
 using kuorina::testing::ExpectedElement;
 using kuorina::testing::expectedElements;
-using kuorina::testing::PrivateSettings;
+using kuorina::testing::FreshWindowTest;
 
 namespace {
 
@@ -46,45 +45,27 @@ constexpr QRgb WHITE = 0xFFFFFFFFu;
 
 }  // namespace
 
-class WindowDrawingTest : public QObject {
+class WindowDrawingTest : public FreshWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<PrivateSettings> settings_;
-    CountingBeeper beeper_;
-    std::unique_ptr<MainWindow> window_;
-    QWindow* handle_ = nullptr;
-
-    void open(const QString& settingsText = {}) {
-        if (!settingsText.isEmpty()) settings_->write(settingsText);
-        window_ = std::make_unique<MainWindow>(beeper_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        handle_ = window_->windowHandle();
-    }
-    QImage drawn() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage drawn() const { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The points of `rect` where the element itself is in front.
     QList<QPoint> visiblePoints(const QRect& rect, const QString& name) const {
         QList<QPoint> points;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                const QWidget* front = window_->childAt(x, y);
+                const QWidget* front = window().childAt(x, y);
                 if (front != nullptr && front->objectName() == name) points << QPoint(x, y);
             }
         }
         return points;
     }
-    void click(QPoint point) { QTest::mouseClick(handle_, Qt::LeftButton, {}, point); }
+    void click(QPoint point) { QTest::mouseClick(handle(), Qt::LeftButton, {}, point); }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void init() {
-        settings_ = std::make_unique<PrivateSettings>();
-        beeper_.count = 0;
-    }
-    void cleanup() {
-        window_.reset();
-        settings_.reset();
-    }
+    void init() { startFresh(); }
+    void cleanup() { finish(); }
 
     void labelsShowTheirColours() {
         open();
@@ -199,7 +180,7 @@ private slots:
         QFETCH(QRgb, ink);
         QFETCH(int, markPixels);
         for (const bool marks : {false, true}) {
-            settings_ = std::make_unique<PrivateSettings>();
+            startFresh();
             open(marks ? QStringLiteral("[General]\ncolourMarks=true\n") : QString());
             if (setUp.startsWith(QLatin1String("puzzle 1"))) click({468, 60});
             if (setUp == QLatin1String("blue")) click({76, 324});
@@ -209,8 +190,8 @@ private slots:
             }
             if (setUp.endsWith(QLatin1String("answers")) || setUp == QLatin1String("legend hidden")) click({468, 108});
 
-            QWidget* widget = window_->findChild<QWidget*>(box);
-            const QRect outer(widget->mapTo(window_.get(), QPoint()), widget->size());
+            QWidget* widget = window().findChild<QWidget*>(box);
+            const QRect outer(widget->mapTo(&window(), QPoint()), widget->size());
             const QImage image = drawn();
             QCOMPARE(image.pixel(outer.topLeft() + QPoint(3, 3)), colour);  // the box's own colour, inside its border
             // The mark's square, centred, and the rest of the box's inside.
@@ -240,7 +221,7 @@ private slots:
                 QVERIFY2(inked >= markPixels, qPrintable(QStringLiteral("%1 pixels of ink in the mark's square").arg(inked)));
                 QCOMPARE(strayInk, 0);
             }
-            window_.reset();
+            subject().close();
         }
     }
 };

@@ -21,8 +21,7 @@
 #include "written_puzzles.h"
 
 using namespace kuorina;
-using kuorina::testing::CountingBeeper;
-using kuorina::testing::PrivateSettings;
+using kuorina::testing::FreshWindowTest;
 using kuorina::testing::WRITTEN_EMPTY_RGB;
 using kuorina::testing::WRITTEN_PALETTE_RGB;
 using kuorina::testing::WRITTEN_PUZZLES;
@@ -40,18 +39,9 @@ constexpr QRgb WHITE = 0xFFFFFFFFu;
 
 }  // namespace
 
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public FreshWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<PrivateSettings> settings_;
-    CountingBeeper beeper_;
-    std::unique_ptr<MainWindow> window_;
-    QWindow* handle_ = nullptr;
-
-    template <typename Widget = QWidget>
-    Widget* named(const QString& name) const {
-        return window_->findChild<Widget*>(name);
-    }
     QString focused() const {
         const QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
@@ -62,15 +52,7 @@ class WindowKeyboardTest : public QObject {
     QRgb cellColour(int cell) const { return colourOf(QStringLiteral("Picture1_%1").arg(cell)); }
     QRgb swatch() const { return colourOf(QStringLiteral("Picture2_9")); }
 
-    void open(const QString& settingsText = {}) {
-        if (!settingsText.isEmpty()) settings_->write(settingsText);
-        window_ = std::make_unique<MainWindow>(beeper_);
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        handle_ = window_->windowHandle();
-    }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(handle_, key, modifiers); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(handle(), key, modifiers); }
     void keys(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         for (int i = 0; i < times; ++i) this->key(key, modifiers);
     }
@@ -78,12 +60,12 @@ class WindowKeyboardTest : public QObject {
     void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
         using Delivery = QWindowSystemInterface::SynchronousDelivery;
-        QWindowSystemInterface::handleKeyEvent<Delivery>(handle_, QEvent::KeyPress, key, modifiers, text);
+        QWindowSystemInterface::handleKeyEvent<Delivery>(handle(), QEvent::KeyPress, key, modifiers, text);
         for (int repeat = 0; repeat < 3; ++repeat) {
-            QWindowSystemInterface::handleKeyEvent<Delivery>(handle_, QEvent::KeyRelease, key, modifiers, text, true);
-            QWindowSystemInterface::handleKeyEvent<Delivery>(handle_, QEvent::KeyPress, key, modifiers, text, true);
+            QWindowSystemInterface::handleKeyEvent<Delivery>(handle(), QEvent::KeyRelease, key, modifiers, text, true);
+            QWindowSystemInterface::handleKeyEvent<Delivery>(handle(), QEvent::KeyPress, key, modifiers, text, true);
         }
-        QWindowSystemInterface::handleKeyEvent<Delivery>(handle_, QEvent::KeyRelease, key, modifiers, text);
+        QWindowSystemInterface::handleKeyEvent<Delivery>(handle(), QEvent::KeyRelease, key, modifiers, text);
     }
     // From the focused cell to another by arrows alone.
     void arrowTo(int cell) {
@@ -95,21 +77,15 @@ class WindowKeyboardTest : public QObject {
         keys(right > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(right));
         QCOMPARE(focused(), QStringLiteral("Picture1_%1").arg(cell));
     }
-    void tick() { QVERIFY(QMetaObject::invokeMethod(window_->findChild<QTimer*>(QStringLiteral("Timer1")), "timeout")); }
+    void tick() { QVERIFY(QMetaObject::invokeMethod(window().findChild<QTimer*>(QStringLiteral("Timer1")), "timeout")); }
 
     // The pixel of the window as it draws itself now.
-    QRgb pixel(QPoint point) const { return window_->grab().toImage().pixel(point); }
+    QRgb pixel(QPoint point) const { return window().grab().toImage().pixel(point); }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void init() {
-        settings_ = std::make_unique<PrivateSettings>();
-        beeper_.count = 0;
-    }
-    void cleanup() {
-        window_.reset();
-        settings_.reset();
-    }
+    void init() { startFresh(); }
+    void cleanup() { finish(); }
 
     void aWholeGameByKeysAlone() {
         open();
@@ -122,8 +98,8 @@ private slots:
         keys(Qt::Key_Down, 2);
         key(Qt::Key_Return);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        QVERIFY(window_->aids().keyboardPlay);
-        QVERIFY(!window_->aids().colourMarks);
+        QVERIFY(window().aids().keyboardPlay);
+        QVERIFY(!window().aids().colourMarks);
         QCOMPARE(focused(), QStringLiteral("Picture1_0"));
 
         // Puzzle 3, typed into the number box: 25 cells with their answer
@@ -159,7 +135,7 @@ private slots:
         key(Qt::Key_Space);
         QCOMPARE(cellColour(24), written(5));
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(beeper_.count, 0);
+        QCOMPARE(subject().beeper().count, 0);
 
         // Wrong: Enter on the cell now filled, then red (1) on an empty cell whose answer is blue.
         key(Qt::Key_Enter, Qt::KeypadModifier);
@@ -171,14 +147,14 @@ private slots:
         key(Qt::Key_Space);
         QCOMPARE(cellColour(22), EMPTY);
         QCOMPARE(text("Text2"), QStringLiteral("2"));
-        QCOMPARE(beeper_.count, 2);
+        QCOMPARE(subject().beeper().count, 2);
 
         // The answers shown with 解答を見る; a shown answer square takes the
         // key and does nothing, and its cell still takes the colour.
         keys(Qt::Key_Tab, 10);
         QCOMPARE(focused(), QStringLiteral("Command2"));
         key(Qt::Key_Space);
-        QVERIFY(named(QStringLiteral("Picture3_22"))->isVisibleTo(window_.get()));
+        QVERIFY(named(QStringLiteral("Picture3_22"))->isVisibleTo(&window()));
         keys(Qt::Key_Tab, 9, Qt::ShiftModifier);
         QCOMPARE(focused(), QStringLiteral("Picture1_24"));
         key(Qt::Key_Left);
@@ -200,7 +176,7 @@ private slots:
             QCOMPARE(text("Text2"), QString::number(miss));
         }
         QCOMPARE(status(), TOO_MANY_MISSES);
-        QCOMPARE(beeper_.count, 10);
+        QCOMPARE(subject().beeper().count, 10);
 
         // A new game with 問題セット, solved with the digits, two seconds in.
         keys(Qt::Key_Tab, 12);
@@ -220,8 +196,8 @@ private slots:
         }
         QCOMPARE(status(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(beeper_.count, 11);  // the success
-        QCOMPARE(settings_->windowSettingsText(), QStringLiteral("[General]\nkeyboardPlay=true\n"));
+        QCOMPARE(subject().beeper().count, 11);  // the success
+        QCOMPARE(subject().settings().windowSettingsText(), QStringLiteral("[General]\nkeyboardPlay=true\n"));
     }
 
     void arrowsStopAtTheEdges_data() {
@@ -272,12 +248,12 @@ private slots:
         QCOMPARE(pixel(ringAt(cell1) - QPoint(1, 0)), WHITE);
         QCOMPARE(pixel(ringAt(cell1) + QPoint(2, 0)), WHITE);
 
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(130, 28));  // cell 2, outside its square
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(130, 28));  // cell 2, outside its square
         QCOMPARE(focused(), QStringLiteral("Picture1_2"));
         QCOMPARE(pixel(ringAt(cell2)), WHITE);
         QCOMPARE(pixel(ringAt(cell1)), WHITE);
 
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(36, 324));  // the red box
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(36, 324));  // the red box
         QCOMPARE(pixel(ringAt(blue)), written(2));
         key(Qt::Key_Right);
         QCOMPARE(focused(), QStringLiteral("Picture2_1"));
@@ -287,16 +263,16 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("Command1"));
         QCOMPARE(pixel(ringAt(setPuzzle)), BLACK);  // black on the red face
         QCOMPARE(pixel(ringAt(setPuzzle) + QPoint(1, 0)), BLACK);
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, setPuzzle.center());
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, setPuzzle.center());
         QCOMPARE(focused(), QStringLiteral("Command1"));
         QVERIFY(pixel(ringAt(setPuzzle)) != BLACK);
     }
 
     void withKeyboardPlayOffTheBoxesIgnoreKeys() {
         open();
-        QTest::mouseClick(handle_, Qt::LeftButton, {}, QPoint(468, 60));  // 問題セット: puzzle 1
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(468, 60));  // 問題セット: puzzle 1
         QCOMPARE(status(), NEW_GAME);
-        const QImage before = window_->grab().toImage();
+        const QImage before = window().grab().toImage();
         for (const QString& box : {QStringLiteral("Picture1_0"), QStringLiteral("Picture2_1"), QStringLiteral("Picture2_9")}) {
             named(box)->setFocus();
             for (Qt::Key ignored : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_1, Qt::Key_3,
@@ -307,9 +283,9 @@ private slots:
         }
         QCOMPARE(swatch(), EMPTY);
         QCOMPARE(text("Text2"), QStringLiteral("0"));
-        QCOMPARE(beeper_.count, 0);
+        QCOMPARE(subject().beeper().count, 0);
         named(QStringLiteral("Picture1_0"))->setFocus();
-        QCOMPARE(window_->grab().toImage(), before);  // no ring
+        QCOMPARE(window().grab().toImage(), before);  // no ring
     }
 
     void enterPressesAFocusedButtonOnceAStroke_data() {
