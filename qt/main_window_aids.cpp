@@ -40,8 +40,6 @@ void MainWindow::setUpAids() {
         colouredBoxes_.append(static_cast<BoxWidget*>(elements_.value(elementObjectName(PALETTE_BOX, slot))));
     }
     focusRing_ = new FocusRing(*this);
-    aidsMenu_ = new AidsMenu(aids_, this);
-    connect(aidsMenu_, &AidsMenu::aidSwitched, this, &MainWindow::switchAid);
     showAids();
 }
 
@@ -60,7 +58,14 @@ void MainWindow::showAids() {
     focusRing_->setEnabled(aids_.keyboardPlay);
 }
 
-void MainWindow::openAidsMenu(const QPoint& globalPlace) { aidsMenu_->popup(globalPlace); }
+void MainWindow::openAidsMenu(const QPoint& globalPlace) {
+    // Made when first asked for, so that the start-up makes no menu.
+    if (aidsMenu_ == nullptr) {
+        aidsMenu_ = new AidsMenu(aids_, this);
+        connect(aidsMenu_, &AidsMenu::aidSwitched, this, &MainWindow::switchAid);
+    }
+    aidsMenu_->popup(globalPlace);
+}
 
 void MainWindow::openAidsMenuAtFocus() {
     // Over the focused element, where the player is looking.

@@ -454,10 +454,15 @@ class WindowMonkeyTest : public QObject {
     }
 
     void switchBothAidsOn() {
-        note(QStringLiteral("both aids switched on"));
-        for (QAction* item : window_->findChild<AidsMenu*>()->actions()) {
+        note(QStringLiteral("both aids switched on from the window's menu"));
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));  // the window's background
+        auto* menu = qobject_cast<AidsMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* item : menu->actions()) {
             if (item->isCheckable() && !item->isChecked()) item->trigger();
         }
+        menu->close();
         QVERIFY(window_->aids().colourMarks && window_->aids().keyboardPlay);
     }
 
