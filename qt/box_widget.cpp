@@ -3,9 +3,14 @@
 #include "box_widget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+#include "colour_marks.h"
+#include "fonts.h"
+#include "qt_colour.h"
 
 namespace kuorina {
 namespace {
@@ -55,15 +60,29 @@ private:
 BoxWidget::BoxWidget(int index, QWidget* parent) : QFrame(parent), index_(index) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
-    // In the tab chain like every box, but a box shows no focus and ignores keys.
+    // In the tab chain like every box. Without keyboard play a box shows no
+    // focus and ignores keys, which go on to the window.
     setFocusPolicy(Qt::StrongFocus);
     PressWatcher::instance();  // watching before the first press can reach a box
 }
 
-void BoxWidget::setColour(const QColor& colour) {
+void BoxWidget::setColour(ColourValue colour) {
+    colour_ = colour;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Window, toQColor(colour, colours));
     setPalette(colours);
+}
+
+void BoxWidget::setMarkShown(bool shown) {
+    if (shown == markShown_) return;
+    markShown_ = shown;
+    update();
+}
+
+void BoxWidget::setFocusRingShown(bool shown) {
+    if (shown == focusRingShown_) return;
+    focusRingShown_ = shown;
+    update();
 }
 
 void BoxWidget::setImage(const QPixmap& image) {
@@ -104,13 +123,39 @@ void BoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BoxWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
+void BoxWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // A right press on a box is the box's own press; the Menu key goes on
+    // to the window's menu.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
 void BoxWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (image_.isNull()) return;
+    if (image_.isNull() && !markShown_ && !focusRingShown_) return;
     QPainter painter(this);
     const QRect interior = contentsRect();
-    painter.setClipRect(interior);
-    painter.drawPixmap(interior.topLeft(), image_);
+    if (!image_.isNull()) {
+        painter.save();
+        painter.setClipRect(interior);
+        painter.drawPixmap(interior.topLeft(), image_);
+        painter.restore();
+    }
+    if (markShown_) drawMark(painter);
+    if (focusRingShown_) drawFocusRing(painter, interior, palette().color(QPalette::Window));
+}
+
+void BoxWidget::drawMark(QPainter& painter) const {
+    const std::optional<ColourMark> mark = colourMarkOf(colour_);
+    if (!mark) return;
+    // Centred on the whole box, whose border is the same all round.
+    painter.setFont(designFont(static_cast<int>(colourMarkPixels(height()))));
+    painter.setPen(QColor(mark->ink.red(), mark->ink.green(), mark->ink.blue()));
+    painter.drawText(rect(), Qt::AlignCenter,
+                     QString::fromUtf8(mark->text.data(), static_cast<qsizetype>(mark->text.size())));
 }
 
 }  // namespace kuorina

@@ -4,16 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <limits>
 
 #include "box_widget.h"
 #include "fonts.h"
+#include "push_button.h"
 #include "qt_colour.h"
 #include "window_layout.h"
 
 namespace kuorina {
 namespace {
+
+// Where a widget keeps the place of its element in windowElements().
+constexpr char ELEMENT_PROPERTY[] = "kuorinaElement";
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -31,7 +34,7 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, QPalette::C
 
 QWidget* createBox(const ElementSpec& element, QWidget* parent) {
     auto* box = new BoxWidget(element.index, parent);
-    box->setColour(toQColor(element.background, box->palette()));
+    box->setColour(element.background);
     return box;
 }
 
@@ -61,7 +64,7 @@ QWidget* createTextBox(const ElementSpec& element, QWidget* parent) {
 }
 
 QWidget* createButton(const ElementSpec& element, QWidget* parent) {
-    auto* button = new QPushButton(fromView(element.text), parent);
+    auto* button = new PushButton(fromView(element.text), parent);
     button->setAutoDefault(false);  // the window has no default button
     setColours(button, QPalette::Button, QPalette::ButtonText, element);
     return button;
@@ -86,7 +89,14 @@ QWidget* createElement(const ElementSpec& element, QWidget* parent) {
     }
     widget->setObjectName(elementObjectName(element.name, element.index));
     widget->setGeometry(toQRect(element.place));
+    widget->setProperty(ELEMENT_PROPERTY, static_cast<qulonglong>(elementPosition(element)));
     return widget;
+}
+
+const ElementSpec* elementOf(const QWidget& widget) {
+    const QVariant position = widget.property(ELEMENT_PROPERTY);
+    if (!position.isValid()) return nullptr;
+    return &windowElements()[static_cast<std::size_t>(position.toULongLong())];
 }
 
 void buildWindow(QWidget& window) {

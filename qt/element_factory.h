@@ -15,6 +15,10 @@ QString elementObjectName(std::string_view name, int index = NO_INDEX);
 // A widget of the element's kind with its place, colours, font and text.
 QWidget* createElement(const ElementSpec& element, QWidget* parent);
 
+// The element a widget of createElement() was made from; nullptr for any
+// other widget (the window itself, a text box's inner parts, a menu).
+const ElementSpec* elementOf(const QWidget& widget);
+
 // Gives the window its name, caption and place and creates every element of
 // the layout in it, stacked as the layout lists them, with each answer
 // square inside its board cell and the cover picture's image. Wires nothing.

@@ -13,7 +13,6 @@
 #include "element_factory.h"
 #include "focus_order.h"
 #include "number_box.h"
-#include "qt_colour.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -42,6 +41,7 @@ MainWindow::MainWindow(Beeper& beeper, QWidget* parent)
     describeColour(*swatch_, shownColourDescription(*findElement(PALETTE_BOX, SWATCH_SLOT), game_.swatchColour()));
     wireEvents();
     load();
+    setUpAids();
 }
 
 void MainWindow::buildElements() {
@@ -97,7 +97,7 @@ void MainWindow::load() { showOutcome(game_.openClock()); }
 
 void MainWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
     auto* widget = static_cast<BoxWidget*>(elements_.value(elementObjectName(box.name, box.index)));
-    widget->setColour(toQColor(colour, widget->palette()));
+    widget->setColour(colour);
     describeColour(*widget, description);
 }
 

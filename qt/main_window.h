@@ -10,6 +10,7 @@
 #include "board.h"
 #include "outcome.h"
 #include "outcome_view.h"
+#include "player_aids.h"
 #include "puzzle_game.h"
 
 class QLabel;
@@ -17,8 +18,10 @@ class QLineEdit;
 
 namespace kuorina {
 
+class AidsMenu;
 class Beeper;
 class BoxWidget;
+class FocusRing;
 
 class MainWindow : public QWidget, private OutcomeView {
     Q_OBJECT
@@ -29,11 +32,30 @@ public:
     explicit MainWindow(Beeper& beeper, QWidget* parent = nullptr);
 
     const PuzzleGame& game() const { return game_; }
+    // The aids as the player has them now (player_aids.h).
+    const PlayerAids& aids() const { return aids_; }
+
+protected:
+    // Keyboard play's keys, and Shift+F10 for the aids' menu, where the
+    // focused element leaves a key to the window (main_window_aids.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
+    // The aids' menu, on the window's background, its labels and buttons,
+    // and for the Menu key wherever the focus is but in a text box.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildElements();
     void wireEvents();
     void load();
+
+    // The aids as the player left them, their menu and the focus ring.
+    void setUpAids();
+    void switchAid(Aid aid, bool on);
+    void showAids();
+    void openAidsMenu(const QPoint& globalPlace);
+    void openAidsMenuAtFocus();
+    // Whether keyboard play takes the key; then it has done what the key does.
+    bool playKey(const QKeyEvent& event);
 
     // Writes every field the operation assigned into the element that shows
     // it, hands a new clock period to the timer and sounds the beeps.
@@ -59,6 +81,11 @@ private:
     QLineEdit* numberBox_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QHash<QString, QWidget*> elements_;  // by object name
+
+    PlayerAids aids_;
+    QList<BoxWidget*> colouredBoxes_;  // the boxes that show a colour's mark
+    AidsMenu* aidsMenu_ = nullptr;
+    FocusRing* focusRing_ = nullptr;
 };
 
 }  // namespace kuorina

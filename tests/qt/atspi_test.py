@@ -7,7 +7,8 @@ board's colours from the cells' descriptions, presses the set-puzzle button
 through its action, clicks the palette and the cells at the places the bus
 gives (xdotool) and once through their click actions, and reads the status
 notification after a set-puzzle press, a tenth miss and a success, with the
-name-changed and showing events it sends. Last, it opens a text box's
+name-changed and showing events it sends, and hears each placement in the
+description-changed event of its cell, which carries the colour's name. Last, it opens a text box's
 context menu, whose entries are Qt's own texts.
 
 Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
@@ -139,13 +140,14 @@ class Player:
         self.heard = []  # the status label's name at each name-changed event
         self.shown = []  # its name at each time it showed again
         self.menus = []  # the entries of each menu that popped up
+        self.described = []  # (element's name, its new description) at each description-changed event
         # Before the game starts: Qt sends only the events that someone has
         # asked for, and might miss a request made while it connects.
         pyatspi.Registry.registerEventListener(self.on_name_changed, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self.on_shown, "object:state-changed:showing")
-        # Heard by the bus's library, which keeps each description it has read
-        # until such an event says it changed.
-        pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-description")
+        # Also heard by the bus's library, which keeps each description it
+        # has read until such an event says it changed.
+        pyatspi.Registry.registerEventListener(self.on_described, "object:property-change:accessible-description")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
                    CANBERRA_DRIVER="null")  # misses beep; no sound card here to hear them
         self.game = subprocess.Popen([game], env=env, preexec_fn=end_with_the_test)
@@ -167,6 +169,9 @@ class Player:
     def on_name_changed(self, event):
         if event.source.getRoleName() == "notification":
             self.heard.append(event.source.name)
+
+    def on_described(self, event):
+        self.described.append((event.source.name, event.any_data))
 
     def on_shown(self, event):
         if event.source.getRoleName() == "notification" and event.detail1:
@@ -320,6 +325,9 @@ def play(player):
         player.wait_for(lambda: player.cell(index).description == COLOUR_NAMES[solution[index] - 1],
                         f"cell {index} to take its colour")
         check_equal(player.miss_count(), "0", f"misses after placing cell {index}")
+        # Told as it happened, with the text, as a screen reader hears it (not read back).
+        told = (f"{index // 5 + 1}行{index % 5 + 1}列のマス", COLOUR_NAMES[solution[index] - 1])
+        player.wait_for(lambda: told in player.described, f"the description-changed event {told}")
     solved = player.hear_status(lambda name: name.startswith(SOLVED_PREFIX), "a success")
     if not solved.endswith(SOLVED_SUFFIX):
         fail(f"the success message: {solved!r}")

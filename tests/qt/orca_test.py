@@ -15,6 +15,9 @@ that user it is skipped. Speech goes through speech-dispatcher and espeak-ng
 to ALSA's null device: with no sound server the speech server would wait
 for one, and Orca with it.
 
+With KUORINA_ORCA_KEYBOARD_PLAY=1 the game starts with keyboard play
+switched on, as its settings file keeps it, and the same is heard.
+
 Usage: orca_test.py GAME. Exits 77 (skipped) when a tool is missing or the
 test cannot become its user, except in CI (CI=true), which installs them all.
 """
@@ -269,12 +272,28 @@ def play(player, reader):
     reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
 
 
+def switch_keyboard_play_on(home):
+    """As the game keeps the switch once the player has turned it."""
+    os.makedirs(f"{home.dir.name}/config/kuorina")
+    with open(f"{home.dir.name}/config/kuorina/kuorina.conf", "w") as out:
+        out.write("[General]\nkeyboardPlay=true\n")
+
+
 def run_as_test_user(game):
+    keyboard_play = os.environ.get("KUORINA_ORCA_KEYBOARD_PLAY") == "1"
     with Home() as home, atspi_test.Desktop():
+        if keyboard_play:
+            switch_keyboard_play_on(home)
         player = atspi_test.Player(game)
         reader = ScreenReader(home)
         try:
             play(player, reader)
+            if keyboard_play:
+                # The switch held all along: a digit chooses its colour on the focused cell.
+                colour = next(n for n, name in enumerate(atspi_test.COLOUR_NAMES, 1) if name != player.swatch().description)
+                key(str(colour))
+                player.wait_for(lambda: player.swatch().description == atspi_test.COLOUR_NAMES[colour - 1],
+                                "a colour chosen by its key")
         finally:
             reader.close()
             player.close()

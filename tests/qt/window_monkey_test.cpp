@@ -1,6 +1,6 @@
 // A monkey on the real window: tens of thousands of random mouse presses,
 // releases and clicks anywhere, keys and typed text in the three boxes, and
-// timer ticks. After every event the game's rules hold (the shared checker's),
+// timer ticks; its second half with both of the player's aids on. After every event the game's rules hold (the shared checker's),
 // the timer runs exactly while the clock does, and every board cell, answer
 // square and the swatch show exactly what the game holds. Each event also did
 // what it should, against the puzzles as written down: a press of 問題セット
@@ -29,6 +29,7 @@
 #include <random>
 #include <vector>
 
+#include "aids_menu.h"
 #include "fonts.h"
 #include "game_invariants.h"
 #include "main_window.h"
@@ -107,14 +108,16 @@ int plainlyNamedPuzzle(const QString& text) {
     return number >= 1 && number <= 10 ? number : NAMES_NO_PUZZLE;
 }
 
-constexpr Qt::Key FOCUS_KEYS[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
-                                  Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+constexpr Qt::Key FOCUS_KEYS[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
+                                  Qt::Key_Escape, Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+                                  Qt::Key_1,    Qt::Key_3,       Qt::Key_5,     Qt::Key_6,      Qt::Key_Menu};
 
 }  // namespace
 
 class WindowMonkeyTest : public QObject {
     Q_OBJECT
 
+    kuorina::testing::PrivateSettings settings_;  // the aids' menu is among its targets
     CountingBeeper beeper_;
     std::unique_ptr<MainWindow> window_;
     QWindow* handle_ = nullptr;
@@ -450,6 +453,19 @@ class WindowMonkeyTest : public QObject {
         return {};
     }
 
+    void switchBothAidsOn() {
+        note(QStringLiteral("both aids switched on from the window's menu"));
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QTest::mouseClick(handle_, Qt::RightButton, {}, QPoint(29, 324));  // the window's background
+        auto* menu = qobject_cast<AidsMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* item : menu->actions()) {
+            if (item->isCheckable() && !item->isChecked()) item->trigger();
+        }
+        menu->close();
+        QVERIFY(window_->aids().colourMarks && window_->aids().keyboardPlay);
+    }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
@@ -475,7 +491,9 @@ private slots:
         status_ = named<QLabel>(QStringLiteral("Label3"));
         timer_ = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         setPuzzleButton_ = named<QPushButton>(QStringLiteral("Command1"));
-        for (QWidget* widget : window_->findChildren<QWidget*>()) targets_.push_back(widget);
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (!widget->isWindow()) targets_.push_back(widget);  // a menu is no place in the window
+        }
         QVERIFY(status_ && timer_ && setPuzzleButton_ && textBoxes_[0] && textBoxes_[1] && textBoxes_[2]);
 
         connect(setPuzzleButton_, &QPushButton::clicked, this, [this] {
@@ -490,6 +508,7 @@ private slots:
 
         int setUps = 0, wins = 0, losses = 0;
         for (int event = 0; event < events; ++event) {
+            if (event == events / 2) switchBothAidsOn();
             const int beepsBefore = beeper_.count;
             setUpThisEvent_ = false;
             clickedCell_.reset();

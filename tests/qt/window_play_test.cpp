@@ -466,22 +466,34 @@ private slots:
 
     void theStepButtonsMoveTheNumber_data() {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("1 down") << "1" << "Command4" << "1";
-        QTest::newRow("1 up") << "1" << "Command3" << "2";
-        QTest::newRow("99.5 up") << "99.5" << "Command3" << "100.5";
-        QTest::newRow("150 down") << "150" << "Command4" << "149";
-        QTest::newRow("full-width 5 up") << "５" << "Command3" << "6";
+        QTest::addColumn<QStringList>("presses");  // ▲ (Command3) or ▼ (Command4), pressed with the mouse in turn
+        QTest::addColumn<QStringList>("after");    // the box's text after each
+        const QString up = QStringLiteral("Command3"), down = QStringLiteral("Command4");
+        QTest::newRow("1 down") << "1" << QStringList{down} << QStringList{"1"};
+        QTest::newRow("1 up") << "1" << QStringList{up} << QStringList{"2"};
+        QTest::newRow("0 down") << "0" << QStringList{down} << QStringList{"1"};
+        QTest::newRow("0 up") << "0" << QStringList{up} << QStringList{"1"};
+        QTest::newRow("-5 down") << "-5" << QStringList{down} << QStringList{"1"};
+        QTest::newRow("-5 up") << "-5" << QStringList{up} << QStringList{"-4"};
+        QTest::newRow("2.5 down to 0.5, then 1") << "2.5" << QStringList{down, down, down} << QStringList{"1.5", "0.5", "1"};
+        QTest::newRow("99 up to 100, which stays") << "99" << QStringList{up, up} << QStringList{"100", "100"};
+        QTest::newRow("99.5 up to 100.5, then 100") << "99.5" << QStringList{up, up} << QStringList{"100.5", "100"};
+        QTest::newRow("150 up to 100") << "150" << QStringList{up} << QStringList{"100"};
+        QTest::newRow("150 down") << "150" << QStringList{down} << QStringList{"149"};
+        QTest::newRow("full-width 5 up") << "５" << QStringList{up} << QStringList{"6"};
     }
 
     void theStepButtonsMoveTheNumber() {
         QFETCH(QString, before);
-        QFETCH(QString, button);
-        QFETCH(QString, after);
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, after);
         named<QLineEdit>(QStringLiteral("Text1"))->setText(before);
-        press(qPrintable(button));
-        QCOMPARE(text("Text1"), after);
+        QStringList shown;
+        for (const QString& button : presses) {
+            press(qPrintable(button));
+            shown << text("Text1");
+        }
+        QCOMPARE(shown, after);
     }
 };
 
