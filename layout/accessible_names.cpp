@@ -118,4 +118,6 @@ bool offersClickAction(const ElementSpec& element) {
     return element.name == BOARD_CELL || element.name == PALETTE_BOX;
 }
 
+bool passesClickToCell(const ElementSpec& element) { return element.name == ANSWER_SQUARE; }
+
 }  // namespace kuorina

@@ -37,6 +37,11 @@ std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& 
 // (board cells, palette boxes and the swatch): its one default action, which
 // does what a press and release of the primary button there do.
 bool offersClickAction(const ElementSpec& element);
+// Whether assistive technology's click on the element is its board cell's:
+// an answer square's. A screen reader clicks an element by its middle, or by
+// its default action, and a cell's middle is its square while the answers
+// show, where the mouse's click does nothing, as designed.
+bool passesClickToCell(const ElementSpec& element);
 // The name of that action, as a screen reader lists it.
 inline constexpr std::string_view CLICK_ACTION_NAME = "クリック";
 // A grid bar's role in words, where the platform lets a window say a role in
