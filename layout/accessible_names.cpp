@@ -118,6 +118,10 @@ bool offersClickAction(const ElementSpec& element) {
     return element.name == BOARD_CELL || element.name == PALETTE_BOX;
 }
 
-bool passesClickToCell(const ElementSpec& element) { return element.name == ANSWER_SQUARE; }
+const ElementSpec* accessibleClickTarget(const ElementSpec& element) {
+    if (offersClickAction(element)) return &element;
+    if (element.name == ANSWER_SQUARE) return findElement(BOARD_CELL, element.index);
+    return nullptr;
+}
 
 }  // namespace kuorina

@@ -37,11 +37,12 @@ std::optional<AccessibleDescription> accessibleDescriptionOf(const ElementSpec& 
 // (board cells, palette boxes and the swatch): its one default action, which
 // does what a press and release of the primary button there do.
 bool offersClickAction(const ElementSpec& element);
-// Whether assistive technology's click on the element is its board cell's:
-// an answer square's. A screen reader clicks an element by its middle, or by
-// its default action, and a cell's middle is its square while the answers
-// show, where the mouse's click does nothing, as designed.
-bool passesClickToCell(const ElementSpec& element);
+// The element whose click that action makes when assistive technology asks
+// `element` for it (not the pointer): the element itself where it offers a
+// click; for an answer square, the cell it stands in, which a screen reader
+// that clicks the square means, though the pointer's click on the square does
+// nothing; none for every other element.
+const ElementSpec* accessibleClickTarget(const ElementSpec& element);
 // The name of that action, as a screen reader lists it.
 inline constexpr std::string_view CLICK_ACTION_NAME = "クリック";
 // A grid bar's role in words, where the platform lets a window say a role in

@@ -131,9 +131,7 @@ void mendTextBox(QLineEdit& box) {
 
 void describe(QWidget& widget, const ElementSpec& element, const AccessibleDescription& description) {
     if (const auto role = layoutRole(description.role)) giveRole(widget, *role);
-    if (offersClickAction(element) || passesClickToCell(element)) {
-        widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
-    }
+    if (accessibleClickTarget(element) != nullptr) widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
     if (auto* box = qobject_cast<QLineEdit*>(&widget)) mendTextBox(*box);
     widget.setAccessibleName(QString::fromStdString(description.name));
 }

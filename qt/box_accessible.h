@@ -35,7 +35,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     // The click first, as the default action, then Qt's own. An answer
-    // square's click is its cell's (accessible_names.h).
+    // square's click is its cell's (accessibleClickTarget).
     QStringList actionNames() const override;
     QString localizedActionName(const QString& action) const override;
     QString localizedActionDescription(const QString& action) const override;

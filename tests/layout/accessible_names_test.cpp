@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "accessible_names.h"
 #include "palette.h"
@@ -68,6 +69,26 @@ TEST(AccessibleNames, OnlyCellsAndPaletteBoxesOfferAClick) {
     for (const ElementSpec& element : windowElements()) {
         const bool clickable = element.name == BOARD_CELL || element.name == PALETTE_BOX;
         EXPECT_EQ(offersClickAction(element), clickable) << element.name << " " << element.index;
+    }
+}
+
+TEST(AccessibleNames, AnAnswerSquaresAccessibleClickIsItsCellsAndABarHasNone) {
+    const struct {
+        std::string_view element;
+        int index;
+        std::string_view target;  // empty: none
+        int targetIndex;
+    } CASES[] = {{ANSWER_SQUARE, 7, BOARD_CELL, 7}, {ANSWER_SQUARE, 24, BOARD_CELL, 24}, {BOARD_CELL, 7, BOARD_CELL, 7},
+                 {PALETTE_BOX, SWATCH_SLOT, PALETTE_BOX, SWATCH_SLOT}, {COVER_PICTURE, NO_INDEX, "", NO_INDEX},
+                 {"Picture9", 2, "", NO_INDEX}, {SET_PUZZLE_BUTTON, NO_INDEX, "", NO_INDEX}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(std::string(c.element) + " " + std::to_string(c.index));
+        const ElementSpec* target = accessibleClickTarget(*findElement(c.element, c.index));
+        if (c.target.empty()) {
+            EXPECT_EQ(target, nullptr);
+        } else {
+            EXPECT_EQ(target, findElement(c.target, c.targetIndex));
+        }
     }
 }
 
