@@ -294,22 +294,6 @@ def play(player, reader):
     overview = "2行：" + "、".join(atspi_test.COLOUR_NAMES[colour - 1] for colour in solution[5:10])
     reader.hear(player, lambda said: said.startswith(overview), "the second row's overview")
 
-    # With the answers shown, the focused cell's answer square, next in the
-    # Tab order, is read by its own name and colour, and the cell, back with
-    # Shift+Tab, by its own.
-    colour = atspi_test.COLOUR_NAMES[solution[5] - 1]
-    player.press("解答を見る")
-    reader.hear(player, lambda said: said == "解答を表示.", "the answers shown")
-    reader.settle(player)
-    key("Tab")
-    reader.hear(player, lambda said: said.startswith("2行1列のマスの解答"), "the answer square's name")
-    reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
-    reader.settle(player)
-    key("shift+Tab")
-    said = reader.hear(player, lambda said: said.startswith("2行1列のマス"), "the cell's name")
-    check_equal(said.startswith("2行1列のマスの解答"), False, f"the cell heard by its answer square ({said!r})")
-    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
-
     # The time box, reached by Tab, is read once with its time, and not
     # again as the clock ticks; "where am I" reads it again.
     player.press("問題セット")
@@ -325,6 +309,24 @@ def play(player, reader):
     check_equal([said for said in reader.utterances()[reader.read:] if " 0: 0:" in said], [], "the time at each tick")
     key("KP_Enter")
     reader.hear(player, lambda said: re.fullmatch(r" 0: 0: \d\.", said), "the time box's time on where am I")
+
+    # With the answers shown, a cell's answer square, next in the Tab
+    # order, is read by its own name and colour, and the cell, back with
+    # Shift+Tab, by its own: the focus ends on a cell.
+    player.cell(5).queryComponent().grabFocus()
+    reader.hear(player, lambda said: said.startswith("2行1列のマス"), "cell 5's name")
+    colour = atspi_test.COLOUR_NAMES[solution[5] - 1]
+    player.press("解答を見る")
+    reader.hear(player, lambda said: said == "解答を表示.", "the answers shown")
+    reader.settle(player)
+    key("Tab")
+    reader.hear(player, lambda said: said.startswith("2行1列のマスの解答"), "the answer square's name")
+    reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
+    reader.settle(player)
+    key("shift+Tab")
+    said = reader.hear(player, lambda said: said.startswith("2行1列のマス"), "the cell's name")
+    check_equal(said.startswith("2行1列のマスの解答"), False, f"the cell heard by its answer square ({said!r})")
+    reader.hear(player, lambda said: said.startswith("空き"), "the cell's colour, empty in the new game")
 
 
 def run_as_test_user(game):
