@@ -4,12 +4,17 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "accessible_names.h"
+#include "announcer.h"
 #include "atspi_description_event.h"
+#include "board_row.h"
+#include "board_status.h"
 #include "box_accessible.h"
 #include "box_widget.h"
 #include "element_factory.h"
+#include "text_box_accessible.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -28,12 +33,18 @@ public:
     }
 };
 
-// Boxes and the window get theirs; a widget of Qt's own given a role of
-// another kind (the status label) gets Qt's plain interface with that role.
+// Boxes, text boxes and the window get theirs, as do the board's rows and
+// status, which only assistive technology meets; a widget of Qt's own given
+// a role of another kind (the status label) gets Qt's plain interface with
+// that role.
 QAccessibleInterface* layoutInterface(const QString& className, QObject* object) {
+    if (auto* row = qobject_cast<BoardRow*>(object)) return accessibleInterfaceOf(*row);
+    if (auto* status = qobject_cast<BoardStatus*>(object)) return accessibleInterfaceOf(*status);
+    if (auto* announcer = qobject_cast<Announcer*>(object)) return accessibleInterfaceOf(*announcer);
     if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("kuorina::BoxWidget")) return new BoxAccessible(static_cast<BoxWidget*>(widget));
+    if (className == QLatin1String("QLineEdit")) return new TextBoxAccessible(static_cast<QLineEdit*>(widget));
     const QVariant role = widget->property(BoxAccessible::ROLE_PROPERTY);
     if (!role.isValid()) return nullptr;
     if (role.toInt() == QAccessible::Window) return new WindowAccessible(widget);
@@ -108,9 +119,20 @@ public:
 
 bool isAnswerSquare(const QWidget& box) { return qobject_cast<const BoxWidget*>(box.parentWidget()) != nullptr; }
 
+// A text box's interface, made by Qt's own factory as the box took its
+// first text, goes: the next ask makes the window's.
+void mendTextBox(QLineEdit& box) {
+    tellTextBoxFocusOnce(box);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&box);
+    if (made && dynamic_cast<TextBoxAccessible*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
 void describe(QWidget& widget, const ElementSpec& element, const AccessibleDescription& description) {
     if (const auto role = layoutRole(description.role)) giveRole(widget, *role);
-    if (offersClickAction(element)) widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
+    if (accessibleClickTarget(element) != nullptr) widget.setProperty(BoxAccessible::CLICK_PROPERTY, true);
+    if (auto* box = qobject_cast<QLineEdit*>(&widget)) mendTextBox(*box);
     widget.setAccessibleName(QString::fromStdString(description.name));
 }
 
@@ -152,22 +174,25 @@ void showStatus(QLabel& label, const QString& message) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void describeColour(QWidget& box, const std::string& text) {
+bool describeColour(QWidget& box, const std::string& text) {
     const QString description = QString::fromStdString(text);
     // The game writes all 25 cells at each placement: told of every write, a
     // screen reader would hear of 24 cells that did not change, and drops
     // what follows such a flood (a success message among it).
-    if (description.isEmpty() || description == box.property(BoxAccessible::DESCRIPTION_PROPERTY).toString()) return;
+    if (description.isEmpty() || description == box.property(BoxAccessible::DESCRIPTION_PROPERTY).toString()) {
+        return false;
+    }
     box.setProperty(BoxAccessible::DESCRIPTION_PROPERTY, description);
     if (!isAnswerSquare(box)) {
         tellDescription(box);
-        return;
+        return true;
     }
     box.setProperty(UNTOLD_PROPERTY, true);
     // Once the operation that coloured the square has run to its end, which
     // may hide it.
     QMetaObject::invokeMethod(
         &box, [&box] { if (!box.isHidden()) tellIfUntold(box); }, Qt::QueuedConnection);
+    return true;
 }
 
 }  // namespace kuorina

@@ -23,7 +23,8 @@ void showStatus(QLabel& label, const QString& message);
 
 // Gives a board cell, an answer square or the swatch the description of
 // what it now shows (its colour's), and tells assistive technology of it when
-// it differs from what it was told: an answer square once it shows.
-void describeColour(QWidget& box, const std::string& description);
+// it differs from what it was told: an answer square once it shows. True
+// when the description changed.
+bool describeColour(QWidget& box, const std::string& description);
 
 }  // namespace kuorina

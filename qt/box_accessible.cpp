@@ -3,6 +3,8 @@
 #include "box_accessible.h"
 
 #include "accessible_names.h"
+#include "board_row.h"
+#include "board_status.h"
 #include "box_widget.h"
 
 namespace kuorina {
@@ -20,9 +22,7 @@ QString BoxAccessible::text(QAccessible::Text text) const {
 }
 
 QAccessibleInterface* BoxAccessible::parent() const {
-    if (qobject_cast<const BoxWidget*>(widget()->parentWidget())) {
-        return QAccessible::queryAccessibleInterface(widget()->window());
-    }
+    if (BoardRow* row = BoardRow::of(*widget())) return QAccessible::queryAccessibleInterface(row);
     return QAccessibleWidget::parent();
 }
 
@@ -57,30 +57,36 @@ QString BoxAccessible::localizedActionDescription(const QString& action) const {
 
 void BoxAccessible::doAction(const QString& action) {
     if (action == pressAction() && offersClick()) {
-        static_cast<BoxWidget*>(widget())->click();
+        // An answer square's click is its cell's.
+        auto* drawnIn = qobject_cast<BoxWidget*>(widget()->parentWidget());
+        (drawnIn ? drawnIn : static_cast<BoxWidget*>(widget()))->click();
     } else {
         QAccessibleWidget::doAction(action);
     }
 }
 
-int WindowAccessible::childCount() const {
-    return QAccessibleWidget::childCount() + static_cast<int>(BoxAccessible::innerBoxes(*widget()).size());
+QList<QAccessibleInterface*> WindowAccessible::children() const {
+    QList<QAccessibleInterface*> children;
+    for (int own = 0; own < QAccessibleWidget::childCount(); ++own) {
+        QAccessibleInterface* child = QAccessibleWidget::child(own);
+        const bool inRow = child && child->object() && child->object()->isWidgetType() &&
+                           BoardRow::of(*static_cast<QWidget*>(child->object()));
+        if (child && !inRow) children.append(child);
+    }
+    for (QObject* added : widget()->children()) {
+        if (qobject_cast<BoardRow*>(added) || qobject_cast<BoardStatus*>(added)) {
+            children.append(QAccessible::queryAccessibleInterface(added));
+        }
+    }
+    return children;
 }
 
-QAccessibleInterface* WindowAccessible::child(int index) const {
-    const int own = QAccessibleWidget::childCount();
-    if (index < own) return QAccessibleWidget::child(index);
-    const QList<BoxWidget*> inner = BoxAccessible::innerBoxes(*widget());
-    return index - own < inner.size() ? QAccessible::queryAccessibleInterface(inner.at(index - own)) : nullptr;
-}
+int WindowAccessible::childCount() const { return static_cast<int>(children().size()); }
+
+QAccessibleInterface* WindowAccessible::child(int index) const { return children().value(index); }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (child == nullptr || !child->object()) return -1;
-    const int own = QAccessibleWidget::indexOfChild(child);
-    if (own >= 0) return own;
-    const auto* box = qobject_cast<BoxWidget*>(child->object());
-    const int inner = static_cast<int>(BoxAccessible::innerBoxes(*widget()).indexOf(box));
-    return inner < 0 ? -1 : QAccessibleWidget::childCount() + inner;
+    return child ? static_cast<int>(children().indexOf(const_cast<QAccessibleInterface*>(child))) : -1;
 }
 
 }  // namespace kuorina

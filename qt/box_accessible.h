@@ -25,16 +25,17 @@ public:
     QAccessible::Role role() const override;
     QString text(QAccessible::Text text) const override;
 
-    // A box has no children of its own. A box drawn inside another (an
-    // answer square in its cell) is the window's child beside it: a screen
-    // reader reads a cell with a child by that child's name, and would call
-    // a cell with its answer shown by its answer's name.
+    // A box has no children of its own. A board cell and the answer square
+    // drawn inside it are children of their row (board_row.h), side by
+    // side: a screen reader reads a cell with a child by that child's name,
+    // and would call a cell with its answer shown by its answer's name.
     QAccessibleInterface* parent() const override;
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // The click first, as the default action, then Qt's own.
+    // The click first, as the default action, then Qt's own. An answer
+    // square's click is its cell's (accessibleClickTarget).
     QStringList actionNames() const override;
     QString localizedActionName(const QString& action) const override;
     QString localizedActionDescription(const QString& action) const override;
@@ -47,8 +48,9 @@ private:
     bool offersClick() const;
 };
 
-// The window: its own widgets as Qt lists them, then the boxes drawn inside
-// other boxes, which are its children too.
+// The window: its own widgets as Qt lists them but the board's cells, then
+// the board's rows, which hold the cells and their answer squares, and the
+// board's status.
 class WindowAccessible final : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -56,6 +58,9 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QAccessibleInterface*> children() const;
 };
 
 }  // namespace kuorina

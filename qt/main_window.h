@@ -20,6 +20,8 @@ namespace kuorina {
 
 class AidsMenu;
 class Beeper;
+class BoardRow;
+class BoardStatus;
 class BoxWidget;
 class FocusRing;
 
@@ -58,8 +60,10 @@ private:
     bool playKey(const QKeyEvent& event);
 
     // Writes every field the operation assigned into the element that shows
-    // it, hands a new clock period to the timer and sounds the beeps.
-    void showOutcome(const Outcome& outcome) { kuorina::showOutcome(game_, outcome, *this); }
+    // it, hands a new clock period to the timer and sounds the beeps; tells
+    // assistive technology `told` of it, before the status message it may
+    // bring; and describes the board anew.
+    void showOutcome(const Outcome& outcome, const std::string& told = {});
     void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
     void showAnswerSquare(int cell, bool visible) override;
     void showBoxText(const ElementSpec& textBox, const std::string& text) override;
@@ -71,6 +75,15 @@ private:
     double numberBoxValue() const;
     void stepNumberUp();
     void stepNumberDown();
+    void stepNumber(const QString& text);
+
+    // The actions whose outcome assistive technology is told of.
+    void clickCell(int cell);
+    void clickPalette();
+    void toggleAnswers();
+    void tellOutcome();
+    // The rows' overviews and the count of empty cells, as the board now stands.
+    void describeBoard();
 
     Beeper& beeper_;
     PuzzleGame game_;
@@ -80,6 +93,12 @@ private:
     BoxWidget* swatch_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
     QLabel* statusLabel_ = nullptr;
+    std::array<BoardRow*, BOARD_SIDE> rows_{};
+    BoardStatus* boardStatus_ = nullptr;
+    // While an outcome is shown: what is still to be told of it, and whether
+    // the focused box told a new colour.
+    QString told_;
+    bool focusToldColour_ = false;
     QHash<QString, QWidget*> elements_;  // by object name
 
     PlayerAids aids_;

@@ -5,11 +5,15 @@ Starts its own X server and session bus, runs the game with Qt's AT-SPI
 bridge on, and plays through the bus as a blind player would: reads the
 board's colours from the cells' descriptions, presses the set-puzzle button
 through its action, clicks the palette and the cells at the places the bus
-gives (xdotool) and once through their click actions, and reads the status
-notification after a set-puzzle press, a tenth miss and a success, with the
-name-changed and showing events it sends, and hears each placement in the
-description-changed event of its cell, which carries the colour's name. Last, it opens a text box's
-context menu, whose entries are Qt's own texts.
+gives (xdotool) and a few times through their click actions, and reads the
+status notification after a set-puzzle press, a tenth miss and a success,
+with the name-changed and showing events it sends, and hears each placement
+in the description-changed event of its cell, which carries the colour's
+name. The announcer in the board's status tells each colour chosen, miss
+and placement once, but a placement on the focused cell, whose new colour is
+heard of the focus; the rows' names and the status's give the board at a
+glance, checked against puzzle 1 as written here. Last, it opens a text
+box's context menu, whose entries are Qt's own texts.
 
 Usage: atspi_test.py GAME. Exits 77 (skipped) when a tool is missing, except
 in CI (CI=true), which installs them all.
@@ -37,6 +41,13 @@ SOLVED_PREFIX, SOLVED_SUFFIX = "正解です。時間は", "でした。"
 # A text box's context menu as the bus names its entries: Qt's Japanese
 # translation, the mnemonics' ampersands dropped, the shortcuts cut off.
 CONTEXT_MENU = ["元に戻す(U)", "やり直す(R)", "切り取り(T)", "コピー(C)", "貼り付け(P)", "削除", "すべてを選択"]
+# The board's rows read at a glance: the legend's first, puzzle 1's five
+# (givens: 2 blue, 9 cyan, 13 yellow, 25 red, counted from 1), and its first
+# two once cells 1, 3 and 4 hold cyan, red and yellow.
+LEGEND_FIRST_ROW = "1行：対角線の色、無地、無地、無地、対角線の色"
+PUZZLE_1_ROWS = ["1行：空き、青、空き、空き、空き", "2行：空き、空き、空き、水色、空き", "3行：空き、空き、黄、空き、空き",
+                 "4行：空き、空き、空き、空き、空き", "5行：空き、空き、空き、空き、赤"]
+PUZZLE_1_ROWS_AFTER_3 = ["1行：水色、青、赤、黄、空き", "2行：空き、空き、空き、水色、空き"]
 
 # The thirteen regions that hold each colour once: rows, columns, both
 # diagonals and the central plus, as cell indices (row-major).
@@ -139,6 +150,7 @@ class Player:
         self.context = GLib.MainContext.default()
         self.heard = []  # the status label's name at each name-changed event
         self.shown = []  # its name at each time it showed again
+        self.told = []  # the announcer's name at each time it showed again
         self.menus = []  # the entries of each menu that popped up
         self.described = []  # (element's name, its new description) at each description-changed event
         # Before the game starts: Qt sends only the events that someone has
@@ -154,10 +166,19 @@ class Player:
         # The window reaches the bus when it shows, with every element made.
         self.window = self.wait_for(self.find_window, "the game's window on the bus", timeout=60)
         elements = [self.window.getChildAtIndex(i) for i in range(self.window.childCount)]
-        self.by_name = {(e.getRoleName(), e.name): e for e in elements}
+        # The board's rows group its cells and answer squares.
+        self.rows = [e for e in elements if e.getRoleName() == "panel"]
+        boxes = [row.getChildAtIndex(i) for row in self.rows for i in range(row.childCount)]
+        self.by_name = {(e.getRoleName(), e.name): e for e in elements + boxes}
         notifications = [e for e in elements if e.getRoleName() == "notification"]
         check_equal(len(notifications), 1, "notifications (the status label is the one)")
         self.status = notifications[0]
+        # The board's status, for assistive technology alone, with the
+        # announcer of each action's outcome inside.
+        bars = [e for e in elements if e.getRoleName() == "status bar"]
+        check_equal(len(bars), 1, "status bars")
+        self.board_status = bars[0]
+        self.announcer = self.board_status.getChildAtIndex(0)
 
     def close(self):
         running = self.game.poll() is None
@@ -166,8 +187,12 @@ class Player:
         if not running:
             fail(f"the game ended by itself, with {self.game.returncode}")
 
+    @staticmethod
+    def is_announcer(accessible):
+        return accessible.parent.getRoleName() == "status bar"
+
     def on_name_changed(self, event):
-        if event.source.getRoleName() == "notification":
+        if event.source.getRoleName() == "notification" and not self.is_announcer(event.source):
             self.heard.append(event.source.name)
 
     def on_described(self, event):
@@ -175,7 +200,7 @@ class Player:
 
     def on_shown(self, event):
         if event.source.getRoleName() == "notification" and event.detail1:
-            self.shown.append(event.source.name)
+            (self.told if self.is_announcer(event.source) else self.shown).append(event.source.name)
         # A popup is no child of the application on the bus; its showing is
         # how a screen reader meets it.
         if event.source.getRoleName() == "popup menu" and event.detail1:
@@ -261,6 +286,13 @@ class Player:
             board.append(0 if description == "空き" else COLOUR_NAMES.index(description) + 1)
         return board
 
+    def hear_told(self, expected, what):
+        """Waits for the announcer to have told `expected`, each once, in order."""
+        self.wait_for(lambda: len(self.told) >= len(expected), what)
+        self.pump()
+        check_equal(self.told, expected, f"what the announcer told of {what}")
+        self.told.clear()
+
     def hear_status(self, expected, what):
         """Waits for the status label's name, then checks that it was announced
         once: named once, and shown once, as a screen reader speaks it."""
@@ -272,14 +304,24 @@ class Player:
         return self.status.name
 
 
+def focus():
+    """Gives the game's window the keyboard, as a window manager would."""
+    subprocess.run(["xdotool", "search", "--sync", "--name", CAPTION, "windowfocus", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 def play(player):
+    focus()  # as a player's window is: the box a click gives the focus tells its own new colour
     # Before any puzzle: the names a player meets, and an empty status.
     check_equal(player.status.name, "", "the status at the start")
-    # An answer square is the window's child, not its cell's, which a screen
-    # reader would read by the square's name.
+    # An answer square stands beside its cell in their row, not in the
+    # cell, which a screen reader would read by the square's name.
     square = player.element("image", "1行2列のマスの解答")
-    check_equal((square.parent.getRoleName(), square.parent.name), ("frame", CAPTION), "an answer square's parent")
+    check_equal((square.parent.getRoleName(), square.parent.name), ("panel", LEGEND_FIRST_ROW),
+                "an answer square's parent")
+    check_equal(player.cell(1).parent, square.parent, "its cell's parent")
     check_equal(player.cell(1).childCount, 0, "a cell's children")
+    check_equal(player.board_status.name, "空きなし", "the empty cells of the legend")
     check_equal(square.description, "", "a legend square's description")
     check_equal(player.swatch().description, "未選択", "the swatch at the start")
     check_equal(player.window.getRoleName(), "frame", "the window's role")
@@ -292,6 +334,9 @@ def play(player):
 
     player.press("問題セット")  # the number box holds 1: puzzle 1
     player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press")
+    check_equal(player.told, [], "what the announcer told of a set-puzzle press")
+    check_equal([row.name for row in player.rows], PUZZLE_1_ROWS, "the rows of puzzle 1")
+    check_equal(player.board_status.name, "空き21マス", "the empty cells of puzzle 1")
     check_equal(player.cell(1).description, "青", "puzzle 1's given at cell 1")
     check_equal(player.cell(0).description, "空き", "an empty cell")
     check_equal(square.description, "青", "puzzle 1's answer at cell 1, hidden")
@@ -304,31 +349,43 @@ def play(player):
     target = next(i for i in range(25) if givens[i] == 0)
     wrong = next(colour for colour in range(1, 6) if colour != solution[target])
     player.choose(wrong)
+    player.hear_told([COLOUR_NAMES[wrong - 1] + "を選択"], "a colour chosen")
     for miss in range(1, 11):
         # A little apart each time, or two quick clicks make a double click.
         player.click(player.cell(target), across=8 if miss % 2 else -8)
         player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
         if miss < 10:
             check_equal(player.heard + player.shown, [], f"announcements after miss {miss}")
+            player.hear_told([f"お手つき{miss}回"], f"miss {miss}")
     player.hear_status(lambda name: name == TOO_MANY_MISSES, "a tenth miss")
+    check_equal(player.told, [], "what the announcer told of the tenth miss")
 
     # A fresh game on the same puzzle, played to its end from the board heard.
     player.press("問題セット")
     player.hear_status(lambda name: name == NEW_GAME, "a set-puzzle press after the tenth miss")
     for n, index in enumerate(i for i in range(25) if givens[i] == 0):
-        # The first as a screen reader clicks, through the boxes' actions.
-        player.choose(solution[index], through_action=n == 0)
-        if n == 0:
+        # The first two as a screen reader clicks, through the boxes'
+        # actions, which leave the focus where it is: on the first, which the
+        # misses clicked. Its new colour is heard of the focused cell; the
+        # second's is told. A mouse click gives the cell the focus.
+        by_action = n < 2
+        player.choose(solution[index], through_action=by_action)
+        colour = COLOUR_NAMES[solution[index] - 1]
+        if by_action:
             player.click_through_action(player.cell(index))
         else:
             player.click(player.cell(index))
-        player.wait_for(lambda: player.cell(index).description == COLOUR_NAMES[solution[index] - 1],
-                        f"cell {index} to take its colour")
+        player.wait_for(lambda: player.cell(index).description == colour, f"cell {index} to take its colour")
         check_equal(player.miss_count(), "0", f"misses after placing cell {index}")
-        # Told as it happened, with the text, as a screen reader hears it (not read back).
-        told = (f"{index // 5 + 1}行{index % 5 + 1}列のマス", COLOUR_NAMES[solution[index] - 1])
-        player.wait_for(lambda: told in player.described, f"the description-changed event {told}")
+        # The colour's name in the event itself, as a screen reader hears it (not read back).
+        described = (f"{index // 5 + 1}行{index % 5 + 1}列のマス", colour)
+        player.wait_for(lambda: described in player.described, f"the description-changed event {described}")
+        player.hear_told([colour + "を選択"] + ([colour] if n == 1 else []), f"placing cell {index}")
+        if n == 2:  # cells 0, 2 and 3 placed
+            check_equal([row.name for row in player.rows][:2], PUZZLE_1_ROWS_AFTER_3, "the first rows")
+            check_equal(player.board_status.name, "空き18マス", "the empty cells left")
     solved = player.hear_status(lambda name: name.startswith(SOLVED_PREFIX), "a success")
+    check_equal(player.board_status.name, "空きなし", "the empty cells of a solved board")
     if not solved.endswith(SOLVED_SUFFIX):
         fail(f"the success message: {solved!r}")
 

@@ -3,11 +3,16 @@
 
 Runs Orca with its debug log on the X server and buses of atspi_test.py's
 Desktop and finds what it says among the utterances it sent to speech (its
-"SPEECH OUTPUT" lines): the new game's message after a real click on
-問題セット from the start, which moves the focus as the whole board
-changes, and again after a second click; the tenth miss's message; a colour
-placed on the focused cell; the success message; and with the answers
-shown, an answer square and its cell each by its own name and colour.
+"SPEECH OUTPUT" lines): the first row's overview as the focus enters it;
+the new game's message after a real click on 問題セット from the start,
+which moves the focus as the whole board changes, and again after a second
+click; a colour chosen; misses with their counts and the tenth by its
+message; the numbers ▲ and ▼ give, and 解答を見る on and off; a colour
+placed on the focused cell, heard once, and one placed on another cell; the
+success message; the empty cells in Orca's "read status bar"; a row's
+overview as Tab enters it; with the answers shown, an answer square and its
+cell each by its own name and colour; and the time box read once as Tab
+reaches it, not at the clock's ticks, and again at "where am I".
 
 Orca refuses to start while another Orca of the same user runs, so the test
 runs as a user of its own, made when missing; as anyone else but root or
@@ -34,7 +39,7 @@ import time
 import tty
 
 import atspi_test
-from atspi_test import NEW_GAME, SKIPPED, SOLVED_PREFIX, TOO_MANY_MISSES, check_equal, end_with_the_test, fail
+from atspi_test import NEW_GAME, SKIPPED, SOLVED_PREFIX, TOO_MANY_MISSES, check_equal, end_with_the_test, fail, focus
 
 TEST_USER = "kuorina-orca"
 TOOLS = ["orca", "speech-dispatcher"]
@@ -49,7 +54,7 @@ SPEECHD_CONF = 'AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "
                'DefaultModule espeak-ng\nDefaultLanguage "ja"\n'
 
 # Each line: the utterance in quotes, then the voice it was spoken in.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\{")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\[?\{")
 
 
 def skip_unless_tools_are_there():
@@ -145,8 +150,14 @@ class ScreenReader:
             self.lines.extend(line.decode("utf-8", "replace") for line in complete)
 
     def close(self):
-        for process in (self.orca, self.speech):
+        # The speech server first: Orca, as it ends, waits for what it has
+        # queued to be spoken. Orca's own handler runs once its main loop
+        # next runs Python, at an event, which a window gone quiet does not
+        # send: a key wakes it.
+        for process in (self.speech, self.orca):
             process.terminate()
+            if process is self.orca:
+                key("shift")
             try:
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -191,21 +202,25 @@ class ScreenReader:
         player.wait_for(caught_up, "Orca to catch up", timeout=60)
 
 
-def focus():
-    """Gives the game's window the keyboard, as a window manager would."""
-    subprocess.run(["xdotool", "search", "--sync", "--name", atspi_test.CAPTION, "windowfocus", "--sync"],
-                   check=True, stdout=subprocess.DEVNULL)
-
-
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def heard_once(reader, player, words, what):
+    """Checks that Orca, caught up, has said `words` exactly once since it last heard."""
+    reader.settle(player)
+    said = reader.utterances()[reader.read:]
+    check_equal(sum(utterance.rstrip(".") == words for utterance in said), 1, f"{what} in {said}")
+    reader.read += len(said)
+
+
 def play(player, reader):
     # Orca reads the window when it takes the focus: Orca is listening. Cell
-    # 0 holds the focus, its legend square shown, and is read by its own name.
+    # 0 holds the focus, its legend square shown, and is read by its own
+    # name, after its row's overview as the focus enters the row.
     focus()
     reader.hear(player, lambda said: atspi_test.CAPTION in said, "the window's caption")
+    reader.hear(player, lambda said: said.startswith(atspi_test.LEGEND_FIRST_ROW), "the legend's first row")
     said = reader.hear(player, lambda said: said.startswith("1行1列のマス"), "cell 0's name")
     check_equal(said.startswith("1行1列のマスの解答"), False, f"cell 0 heard by its answer square ({said!r})")
 
@@ -220,23 +235,36 @@ def play(player, reader):
     player.click(set_puzzle)
     reader.hear(player, lambda said: NEW_GAME in said, "the same message again")
 
-    # Ten misses clicked on one cell, which then holds the focus.
+    # A colour chosen, then ten misses clicked on one cell, which then holds
+    # the focus: each miss with its count, the tenth by its message alone.
     givens = player.board_heard()
     solution = atspi_test.solve(list(givens))
     target = next(i for i in range(25) if givens[i] == 0)
-    player.choose(next(colour for colour in range(1, 6) if colour != solution[target]))
+    wrong = next(colour for colour in range(1, 6) if colour != solution[target])
+    player.choose(wrong)
+    reader.hear(player, lambda said: said == atspi_test.COLOUR_NAMES[wrong - 1] + "を選択.", "the colour chosen")
     for miss in range(1, 11):
         if miss == 10:
             reader.settle(player)
         player.click(player.cell(target), across=8 if miss % 2 else -8)  # apart: no double click
         player.wait_for(lambda: player.miss_count() == str(miss), f"miss {miss}")
+        if miss <= 2:
+            reader.hear(player, lambda said: said == f"お手つき{miss}回.", f"miss {miss} with its count")
     reader.hear(player, lambda said: TOO_MANY_MISSES in said, "the tenth miss's message")
+
+    # The step buttons say the puzzle they name, and the answer button
+    # whether the answers now show.
+    for button, words in (("問題番号を増やす", "第2問."), ("問題番号を減らす", "第1問."), ("解答を見る", "解答を表示."),
+                          ("解答を見る", "解答を非表示.")):
+        player.press(button)
+        reader.hear(player, lambda said: said == words, f"{button}'s outcome")
 
     # Solved mostly as a screen reader's user plays, through the boxes'
     # click, which leaves the focus where it is: clicked with the mouse, each
     # box would take the focus, and Orca would read each. Cell 0, focused,
     # is clicked where it is: Orca hears its new colour from the change
-    # alone. The last cell is clicked too, and the success is heard.
+    # alone, once. The others' colours are told. The last cell is clicked
+    # too, and the success is heard.
     reader.settle(player)
     player.press("問題セット")
     reader.hear(player, lambda said: NEW_GAME in said, "the new game's message a third time")
@@ -251,25 +279,57 @@ def play(player, reader):
             player.click_through_action(player.cell(index))
         player.wait_for(lambda: player.cell(index).description == colour, f"cell {index} to take its colour")
         if index == target:
-            reader.hear(player, lambda said: said.startswith(colour), f"the focused cell's new colour {colour!r}")
+            heard_once(reader, player, colour, f"the focused cell's new colour {colour!r}")
+        elif index == empty[1]:
+            reader.hear(player, lambda said: said == colour + ".", f"the colour {colour!r} placed on cell {index}")
     reader.hear(player, lambda said: SOLVED_PREFIX in said, "the success message")
 
-    # With the answers shown, the focused cell's answer square, next in the
-    # Tab order, is read by its own name and colour, and the cell, back with
-    # Shift+Tab, by its own.
-    last = empty[-1]
-    colour = atspi_test.COLOUR_NAMES[solution[last] - 1]
-    name = f"{last // 5 + 1}行{last % 5 + 1}列のマス"
-    player.press("解答を見る")
+    # The board at a glance: the empty cells with Orca's "read status bar"
+    # (its key pressed twice), and a row's overview as the focus enters it.
+    reader.settle(player)
+    for _ in range(2):
+        key("Insert+KP_Enter")
+    reader.hear(player, lambda said: said.startswith("空きなし"), "the empty cells in the status bar")
+    player.cell(4).queryComponent().grabFocus()
+    reader.hear(player, lambda said: said.startswith("1行5列のマス"), "cell 4's name")
     reader.settle(player)
     key("Tab")
-    reader.hear(player, lambda said: said.startswith(name + "の解答"), "the answer square's name")
+    overview = "2行：" + "、".join(atspi_test.COLOUR_NAMES[colour - 1] for colour in solution[5:10])
+    reader.hear(player, lambda said: said.startswith(overview), "the second row's overview")
+
+    # The time box, reached by Tab, is read once with its time, and not
+    # again as the clock ticks; "where am I" reads it again.
+    player.press("問題セット")
+    reader.hear(player, lambda said: NEW_GAME in said, "the new game's message for the clock")
+    player.element("text", "お手つき回数").queryComponent().grabFocus()
+    reader.hear(player, lambda said: said.startswith("お手つき回数"), "the miss box")
+    reader.settle(player)
+    key("Tab")
+    reader.hear(player, lambda said: said.startswith("時間"), "the time box's name")
+    reader.hear(player, lambda said: re.fullmatch(r" 0: 0: \d selected\.", said), "the time box's time")
+    time.sleep(2.2)  # two ticks
+    reader.settle(player)
+    check_equal([said for said in reader.utterances()[reader.read:] if " 0: 0:" in said], [], "the time at each tick")
+    key("KP_Enter")
+    reader.hear(player, lambda said: re.fullmatch(r" 0: 0: \d\.", said), "the time box's time on where am I")
+
+    # With the answers shown, a cell's answer square, next in the Tab
+    # order, is read by its own name and colour, and the cell, back with
+    # Shift+Tab, by its own: the focus ends on a cell.
+    player.cell(5).queryComponent().grabFocus()
+    reader.hear(player, lambda said: said.startswith("2行1列のマス"), "cell 5's name")
+    colour = atspi_test.COLOUR_NAMES[solution[5] - 1]
+    player.press("解答を見る")
+    reader.hear(player, lambda said: said == "解答を表示.", "the answers shown")
+    reader.settle(player)
+    key("Tab")
+    reader.hear(player, lambda said: said.startswith("2行1列のマスの解答"), "the answer square's name")
     reader.hear(player, lambda said: said.startswith(colour), f"the answer square's colour {colour!r}")
     reader.settle(player)
     key("shift+Tab")
-    said = reader.hear(player, lambda said: said.startswith(name), f"the cell's name {name!r}")
-    check_equal(said.startswith(name + "の解答"), False, f"the cell heard by its answer square ({said!r})")
-    reader.hear(player, lambda said: said.startswith(colour), f"the cell's colour {colour!r}")
+    said = reader.hear(player, lambda said: said.startswith("2行1列のマス"), "the cell's name")
+    check_equal(said.startswith("2行1列のマスの解答"), False, f"the cell heard by its answer square ({said!r})")
+    reader.hear(player, lambda said: said.startswith("空き"), "the cell's colour, empty in the new game")
 
 
 def switch_keyboard_play_on(home):
@@ -297,7 +357,7 @@ def run_as_test_user(game):
         finally:
             reader.close()
             player.close()
-    print("Orca says the status messages and the cells' names")
+    print("Orca says the status messages, every outcome, the cells' names and the board at a glance")
 
 
 def start(run_as_test_user, check_tools, usage, what):

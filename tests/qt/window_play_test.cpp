@@ -11,14 +11,12 @@
 #include <memory>
 #include <thread>
 #include <utility>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <private/qguiapplication_p.h>
 
 #include "fonts.h"
 #include "main_window.h"
 #include "palette.h"
 #include "puzzle_catalogue.h"
+#include "screen_reader_listener.h"
 #include "window_test_support.h"
 
 using namespace kuorina;
@@ -65,16 +63,6 @@ void recordAccessibilityEvent(QAccessibleEvent* event) {
         statusShowings().append(event->accessibleInterface()->text(QAccessible::Name));
     }
     if (event->type() == QAccessible::DescriptionChanged) describedElements().append(name);
-}
-
-// Qt hands events to an update handler only while its accessibility is on,
-// which an assistive technology's arrival would switch on; here the test does.
-bool listenLikeAScreenReader() {
-    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (accessibility == nullptr) return false;
-    QAccessible::installUpdateHandler(recordAccessibilityEvent);
-    accessibility->setActive(true);
-    return QAccessible::isActive();
 }
 
 const QString NEW_GAME = QStringLiteral("お手つきは１０回までです。");
@@ -129,7 +117,7 @@ class WindowPlayTest : public QObject {
 private slots:
     void initTestCase() {
         installFontSubstitutes();
-        QVERIFY(listenLikeAScreenReader());
+        QVERIFY(kuorina::testing::listenLikeAScreenReader(recordAccessibilityEvent));
     }
     void init() {
         beeper_.count = 0;
@@ -374,18 +362,18 @@ private slots:
         QCOMPARE(describedElements(), QStringList{QStringLiteral("Picture1_3")});
     }
 
-    void anAnswerSquareIsTheWindowsChildAndTellsOfItsColourWhileShown() {
-        QAccessibleInterface* window = accessibleOf(QStringLiteral("Form1"));
+    void anAnswerSquareStandsBesideItsCellAndTellsOfItsColourWhileShown() {
         QAccessibleInterface* cell = accessibleOf(QStringLiteral("Picture1_6"));
         QAccessibleInterface* square = accessibleOf(QStringLiteral("Picture3_6"));
-        // Not its cell's child, which a screen reader would read by it, shown or not.
+        // Not its cell's child, which a screen reader would read by it, shown
+        // or not, but its row's, next after the cell.
         QCOMPARE(cell->childCount(), 0);
         QCOMPARE(cell->child(0), nullptr);
         QCOMPARE(cell->indexOfChild(square), -1);
-        QCOMPARE(square->parent(), window);
-        const int place = window->indexOfChild(square);
-        QVERIFY(place >= 0);
-        QCOMPARE(window->child(place), square);
+        QAccessibleInterface* row = square->parent();
+        QCOMPARE(cell->parent(), row);
+        QCOMPARE(row->indexOfChild(square), row->indexOfChild(cell) + 1);
+        QCOMPARE(row->child(row->indexOfChild(square)), square);
         QCOMPARE(square->text(QAccessible::Description), QStringLiteral("対角線の色"));  // what the legend marks there
 
         // Coloured as they hide, the squares tell nothing: only the cells do.
@@ -446,7 +434,7 @@ private slots:
         QTest::newRow("cell") << "Picture1_24" << true;
         QTest::newRow("palette box") << "Picture2_4" << true;
         QTest::newRow("swatch") << "Picture2_9" << true;
-        QTest::newRow("answer square") << "Picture3_0" << false;
+        QTest::newRow("answer square") << "Picture3_0" << true;  // its cell's click
         QTest::newRow("grid bar") << "Picture9_0" << false;
         QTest::newRow("cover picture") << "Picture4" << false;
     }
