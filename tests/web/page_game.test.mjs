@@ -1,6 +1,6 @@
 // Whole games in the page with real input: the mouse, the touchscreen and
 // the keyboard, under the page's clock held by the test.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { idOf } from "./expected.mjs";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";

@@ -1,6 +1,6 @@
 // The page's own script around the module: how it loads the module, hands
 // it keys and text, beeps, and what it shows of itself to tests.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { TEST_MODULE } from "./module_support.mjs";

@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
-import { after, before } from "node:test";
+import { after, before } from "./bounded_test.mjs";
 import { chromium } from "playwright-core";
 import { LAYOUT } from "./expected.mjs";
 import { TEST_MODULE } from "./module_support.mjs";

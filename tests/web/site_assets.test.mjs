@@ -1,7 +1,7 @@
 // The site's own files as a browser takes them: every file in place, the
 // game's font the subset one and wide enough where the layout needs it, the
 // licence beside it, and a manifest that Chromium reads as installable.
-import { describe, test } from "node:test";
+import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { access, cp, mkdtemp, readFile, readdir, rm } from "node:fs/promises";

@@ -1,7 +1,7 @@
 // The site with its service worker: after one visit the game opens and plays
 // with the server gone; a new build replaces every file of the old at once;
 // and a module that cannot load leaves the page's Japanese message.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";

@@ -1,7 +1,7 @@
 // scripts/serve-web.sh as a player runs it: a clear word for a port that
 // is none, the port the system gave for PORT=0, a plain answer to a path
 // no file can have, and a rebuild whenever any input of the build changed.
-import { describe, test } from "node:test";
+import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
 import { stat, utimes } from "node:fs/promises";
