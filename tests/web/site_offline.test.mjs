@@ -1,10 +1,11 @@
 // The site with its service worker: after one visit the game opens and plays
-// with the server gone; a new build replaces every file of the old at once;
+// with the server gone, at any address of the page; a new build replaces
+// every file of the old at once; what the host fails to give is never kept;
 // and a module that cannot load leaves the page's Japanese message.
 import { after, before, describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, stat, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -68,6 +69,19 @@ describe("offline", () => {
         }
         assert.deepEqual(fromWorker.filter(([, cached]) => !cached), [], "files came from elsewhere than the worker");
         assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assertClean();
+    });
+
+    test("an address of the page with a fragment or a query opens offline", async (t) => {
+        const site = await serveSite(await siteCopy(t));
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        await site.close();
+        for (const address of ["index.html#rules", "index.html?from=home#top", "#top", "?from=home"]) {
+            await page.goto(new URL(address, site.url).href);
+            await page.getByRole("button", { name: "問題セット" }).waitFor();
+        }
         assertClean();
     });
 
@@ -139,10 +153,10 @@ const writeWorker = (folder) =>
 
 // What the worker takes when it installs: what a game needs offline (the
 // page, its script, style, module, both faces of its font, the plain cover
-// and the page's icon, and the manifest), and nothing a player does not
-// need to play.
-const INSTALLED = ["/", "/cover.png", "/icon-32.png", "/kuorina-gothic-bold.woff2", "/kuorina-gothic.woff2",
-    "/kuorina.css", "/kuorina.js", "/kuorina.wasm", "/manifest.webmanifest"];
+// and the page's icon, and the manifest with the icon Chromium asks for at
+// every load), and nothing a player does not need to play.
+const INSTALLED = ["/", "/cover.png", "/icon-192.png", "/icon-32.png", "/kuorina-gothic-bold.woff2",
+    "/kuorina-gothic.woff2", "/kuorina.css", "/kuorina.js", "/kuorina.wasm", "/manifest.webmanifest"];
 
 describe("the worker's caches", () => {
     test("it installs what a game needs offline, and keeps the rest once a page has asked for it", async (t) => {
@@ -173,6 +187,43 @@ describe("the worker's caches", () => {
         // The page kept under "./" answers for its file name too.
         assert.match(await page.evaluate(async () => (await fetch("index.html")).text()), /kuorina\.js/);
         assertClean();
+    });
+
+    // What the host answers while it fails, and what the page gets then.
+    const FAILURES = [
+        { file: "cover-3x.png", status: 503, standIn: "cover.png" },
+        { file: "icon-512.png", status: 404 },
+        { file: "kuorina-gothic-LICENSE.txt", status: 503 },
+    ];
+    test("a file the host fails to give is never kept: it comes once the host recovers, and then offline", async (t) => {
+        const folder = await siteCopy(t);
+        const site = await serveSite(folder);
+        t.after(() => site.close());
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, errors } = await firstVisit(context, site.url);
+        await page.reload();
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const fetched = (file) => page.evaluate(async (file) => {
+            const response = await fetch(file);
+            return { status: response.status, length: (await response.arrayBuffer()).byteLength };
+        }, file);
+        const size = async (file) => (await stat(join(folder, file))).size;
+        for (const { file, status } of FAILURES) site.failing.set(`/${file}`, status);
+        for (const { file, status, standIn } of FAILURES) {
+            const expected = standIn ? { status: 200, length: await size(standIn) } : { status, length: 0 };
+            assert.deepEqual(await fetched(file), expected, `${file} while the host fails`);
+        }
+        site.failing.clear();
+        for (const { file } of FAILURES) {
+            assert.deepEqual(await fetched(file), { status: 200, length: await size(file) }, `${file} once the host recovers`);
+        }
+        await site.close();
+        for (const { file } of FAILURES) {
+            assert.deepEqual(await fetched(file), { status: 200, length: await size(file) }, `${file} offline`);
+        }
+        // The failed answers themselves are all the page reports.
+        assert.deepEqual(errors.filter((error) => !/status of (404|503)/.test(error)), []);
     });
 
     test("two builds served from folders of one origin keep each other's files", async (t) => {
