@@ -21,6 +21,7 @@
     let timer = 0;
     let audio = null;
     let nextBeepAt = 0;
+    let waitingStarts = []; // when the tones not yet sounding start
 
     // What the tests read of the page, only when it runs the tests' module
     // (see load()): the module's exports, the beeps it asked for, when the
@@ -39,9 +40,13 @@
         try {
             audio ??= new AudioContext();
             if (audio.state === "suspended") audio.resume().catch(() => {});
-            // Two beeps of one click are heard as two: each starts after the last.
-            const start = Math.max(audio.currentTime, nextBeepAt);
-            if (start - audio.currentTime > BEEPS_WAITING_AT_MOST * (BEEP_SECONDS + BEEP_GAP_SECONDS)) return;
+            // Two beeps of one click are heard as two: each starts after the
+            // last. The tones waiting are counted, not measured out in
+            // seconds, whose sums never quite come round.
+            const now = audio.currentTime;
+            waitingStarts = waitingStarts.filter((at) => at > now);
+            const start = Math.max(now, nextBeepAt);
+            if (start > now && waitingStarts.length >= BEEPS_WAITING_AT_MOST) return;
             const oscillator = audio.createOscillator();
             const gain = audio.createGain();
             oscillator.type = "sine";
@@ -58,6 +63,7 @@
             oscillator.start(start);
             oscillator.stop(start + BEEP_SECONDS);
             nextBeepAt = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
+            if (start > now) waitingStarts.push(start);
             if (testHooks) {
                 testHooks.beepTimes.push([start, start + BEEP_SECONDS]);
                 if (testHooks.beepTimes.length > BEEP_TIMES_KEPT) testHooks.beepTimes.shift();
