@@ -438,11 +438,10 @@ void WebWindow::click(int id, int detail) {
 void WebWindow::runButton(int id) {
     const ElementSpec& element = specOf(id);
     if (element.name == SET_PUZZLE_BUTTON) {
-        const std::string text = page::readText(idOf(NUMBER_BOX), true);
-        const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
-        report_.setPuzzle = true;
-        report_.number = number;
-        showOutcome(game_.setPuzzle(number));
+        // A new version takes over between two games: its page sets the
+        // puzzle, with the same text in the box.
+        if (newVersionWaiting_ && page::takeNewVersion(page::readText(idOf(NUMBER_BOX), false))) return;
+        setPuzzle();
     } else if (element.name == ANSWER_BUTTON) {
         showOutcome(game_.toggleAnswers());
     } else if (element.name == STEP_UP_BUTTON) {
@@ -450,6 +449,20 @@ void WebWindow::runButton(int id) {
     } else if (element.name == STEP_DOWN_BUTTON) {
         page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
     }
+}
+
+void WebWindow::setPuzzle() {
+    const std::string text = page::readText(idOf(NUMBER_BOX), true);
+    const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
+    report_.setPuzzle = true;
+    report_.number = number;
+    showOutcome(game_.setPuzzle(number));
+}
+
+void WebWindow::setPuzzleWithText(std::string_view text) {
+    page::setText(idOf(NUMBER_BOX), text);
+    setPuzzle();
+    endEvent();
 }
 
 bool WebWindow::focusable(int id) const {

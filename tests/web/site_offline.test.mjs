@@ -1,7 +1,9 @@
 // The site with its service worker: after one visit the game opens and plays
 // with the server gone, at any address of the page; a new build replaces
-// every file of the old at once; what the host fails to give is never kept;
-// and a module that cannot load leaves the page's Japanese message.
+// every file of the old at once, never under a game, and the player is told
+// of it; what the host fails to give is never kept; the worker registers
+// under Trusted Types; and a module that cannot load leaves the page's
+// Japanese message.
 import { after, before, describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -11,6 +13,7 @@ import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { SITE, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+import { cellName, setUpCells } from "./written_puzzles.mjs";
 
 const ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets");
 
@@ -42,6 +45,14 @@ async function firstVisit(context, url) {
     return watched;
 }
 
+// The phone the page's polite notes are read on.
+const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+// The page's words when a new version waits under a game, and when the
+// browser refuses the worker.
+const NEW_VERSION_TEXT = "新しい版があります。次の問題セットか、ゲームの後の再読み込みで切り替わります。";
+const NO_OFFLINE_TEXT = "この設定ではオフラインで遊べません。オンラインではこのまま遊べます。";
+const CYAN = "rgb(0, 255, 255)";
+
 async function setPuzzleAndPaint(page) {
     await page.getByRole("button", { name: "問題セット" }).click();
     await page.getByRole("button", { name: "使用する色：水色" }).click();
@@ -68,7 +79,7 @@ describe("offline", () => {
             assert.ok(fetched.includes(file), `the reload did not fetch ${file}: ${fetched}`);
         }
         assert.deepEqual(fromWorker.filter(([, cached]) => !cached), [], "files came from elsewhere than the worker");
-        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
         assertClean();
     });
 
@@ -97,22 +108,10 @@ describe("offline", () => {
         await old.page.getByRole("button", { name: "問題セット" }).waitFor();
         const oldCaches = await old.page.evaluate(() => caches.keys());
 
-        // A new build: a page with a mark of its own, and its worker written anew.
-        const index = join(folder, "index.html");
-        await writeFile(index, (await readFile(index, "utf-8")).replace("<head>", '<head><meta name="build" content="new">'));
-        await writeWorker(folder);
-        const pageOfBuild = (page) => page.evaluate(async () =>
-            /name="build"/.test(await (await fetch("./")).text()) ? "new" : "old");
-        const waiting = await old.page.evaluate(async () => {
-            const registration = await navigator.serviceWorker.getRegistration();
-            await registration.update();
-            const worker = registration.installing ?? registration.waiting;
-            while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
-            return worker.state;
-        });
+        await newBuild(folder, "new");
         // While the old page is open it keeps the old files, all of them.
-        assert.equal(waiting, "installed");
-        assert.equal(await pageOfBuild(old.page), "old");
+        assert.equal(await newVersionInstalled(old.page), "installed");
+        assert.equal(await buildServed(old.page), "old");
         old.assertClean();
         await old.page.close();
         // The new worker takes over once the browser has seen the old page
@@ -123,12 +122,113 @@ describe("offline", () => {
         await next.page.goto(site.url);
         await next.page.getByRole("button", { name: "問題セット" }).waitFor();
         assert.equal(await next.page.locator('meta[name="build"]').count(), 1, "the next visit opened the old page");
-        assert.equal(await pageOfBuild(next.page), "new");
+        assert.equal(await buildServed(next.page), "new");
         const newCaches = await next.page.evaluate(() => caches.keys());
         assert.equal(newCaches.length, 1, `caches: ${newCaches}`);
         assert.notDeepEqual(newCaches, oldCaches);
-        assert.equal(await setPuzzleAndPaint(next.page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(next.page), CYAN);
         next.assertClean();
+    });
+});
+
+// A new build of the site in `folder`: a page with a mark of its own, and its
+// worker written anew.
+async function newBuild(folder, mark) {
+    const index = join(folder, "index.html");
+    const page = (await readFile(index, "utf-8")).replace(/<meta name="build"[^>]*>/, "");
+    await writeFile(index, page.replace("<head>", `<head><meta name="build" content="${mark}">`));
+    await writeWorker(folder);
+}
+
+// The mark of the build whose page the worker serves, or "old" for none.
+const buildServed = (page) => page.evaluate(async () =>
+    /name="build" content="([^"]+)"/.exec(await (await fetch("./")).text())?.[1] ?? "old");
+
+// Has the browser look for a new version, and gives the state its worker
+// comes to once installed: "installed" while it waits.
+const newVersionInstalled = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing ?? registration.waiting;
+    while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+    return worker.state;
+});
+
+// The mark of the build the page shown came from, once it is there.
+async function buildShown(page, mark) {
+    await page.locator(`meta[name="build"][content="${mark}"]`).waitFor({ state: "attached", timeout: 10_000 });
+    await page.getByRole("button", { name: "問題セット" }).waitFor();
+}
+
+describe("a new version", () => {
+    test("waiting, it takes over at the next load when no game is under way", async (t) => {
+        const folder = await siteCopy(t);
+        const site = await serveSite(folder);
+        t.after(() => site.close());
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        await page.reload(); // now a page the worker serves
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await newBuild(folder, "new");
+        assert.equal(await newVersionInstalled(page), "installed");
+        // A reload alone keeps the old page open as the new one loads, which
+        // would keep the old worker for good: the page itself hands over.
+        await page.reload();
+        await buildShown(page, "new");
+        assert.equal(await buildServed(page), "new");
+        assert.equal((await page.evaluate(() => caches.keys())).length, 1);
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
+        assertClean();
+    });
+
+    test("found under a game, it is told once on a phone, swaps nothing, and comes with the next puzzle", async (t) => {
+        const folder = await siteCopy(t);
+        const site = await serveSite(folder);
+        t.after(() => site.close());
+        const context = await browser.newContext(PHONE);
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        await page.reload();
+        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        assert.equal(await setPuzzleAndPaint(page), CYAN); // puzzle 1 under way
+        await page.evaluate(() => {
+            globalThis.notesMade = 0;
+            new MutationObserver((changes) => {
+                for (const change of changes) globalThis.notesMade += [...change.addedNodes].filter((node) => node.matches?.(".note")).length;
+            }).observe(document.body, { childList: true });
+        });
+        // Two builds in turn, the second taking the first's place as it waits.
+        for (const mark of ["second", "third"]) {
+            await newBuild(folder, mark);
+            assert.equal(await newVersionInstalled(page), "installed");
+        }
+        const note = page.getByRole("status").filter({ hasText: NEW_VERSION_TEXT });
+        await note.waitFor();
+        assert.equal(await page.evaluate(() => globalThis.notesMade), 1, "the player was told more than once");
+        const shown = await note.evaluate((node) => {
+            const box = node.getBoundingClientRect();
+            return { fontSize: parseFloat(getComputedStyle(node).fontSize), left: box.left, right: box.right,
+                bottom: box.bottom, width: innerWidth, height: innerHeight };
+        });
+        assert.ok(shown.fontSize >= 16, `${shown.fontSize} px`);
+        assert.ok(shown.left >= 16 && shown.right <= shown.width - 16 && shown.bottom <= shown.height,
+            `the note runs ${shown.left}–${shown.right} of ${shown.width}, down to ${shown.bottom} of ${shown.height}`);
+        // Nothing swapped under the game.
+        assert.equal(await buildServed(page), "old");
+        const cell = page.getByRole("button", { name: "1行1列のマス" });
+        assert.equal(await cell.evaluate((node) => getComputedStyle(node).backgroundColor), CYAN);
+
+        // The next puzzle comes from the new version, with its number.
+        await page.getByRole("textbox", { name: "問題番号" }).fill("3");
+        await page.getByRole("button", { name: "問題セット" }).click();
+        await buildShown(page, "third");
+        await page.getByRole("status").filter({ hasText: "お手つきは１０回までです。" }).waitFor();
+        assert.equal(await page.getByRole("textbox", { name: "問題番号" }).inputValue(), "3");
+        const cells = await Promise.all(Array.from({ length: 25 }, (_, index) => page.getByRole("button", { name: cellName(index) })
+            .evaluate((node) => getComputedStyle(node).backgroundColor)));
+        assert.deepEqual(cells, setUpCells(3));
+        assertClean();
     });
 });
 
@@ -242,7 +342,7 @@ describe("the worker's caches", () => {
 
         const { page, assertClean } = await watchedPage(context);
         await page.goto(`${site.url}a/`);
-        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
         assertClean();
     });
 
@@ -286,6 +386,37 @@ describe("the worker's caches", () => {
         }
         assertClean();
     });
+});
+
+describe("under Trusted Types", () => {
+    // The host's policy, and whether the worker is there for offline play.
+    const CASES = [
+        { policy: "require-trusted-types-for 'script'", offline: true },
+        { policy: "require-trusted-types-for 'script'; trusted-types 'none'", offline: false },
+    ];
+    for (const { policy, offline } of CASES) {
+        test(`with ${policy}, ${offline ? "the worker registers" : "the player is told there is no offline play"}, and the game plays`, async (t) => {
+            const site = await serveSite(await siteCopy(t), { "Content-Security-Policy": policy });
+            t.after(() => site.close());
+            const context = await browser.newContext();
+            t.after(() => context.close());
+            const { page, errors } = await watchedPage(context);
+            await page.goto(site.url);
+            if (offline) {
+                const registered = await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                    new Promise((done) => setTimeout(() => done(false), 10_000))]));
+                assert.ok(registered, "no worker registered");
+            } else {
+                await page.getByRole("status").filter({ hasText: NO_OFFLINE_TEXT }).waitFor();
+                assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
+            }
+            assert.equal(await setPuzzleAndPaint(page), CYAN);
+            // Only the policy's refusal and the page's own word of it.
+            const unexpected = offline ? errors
+                : errors.filter((error) => !/TrustedTypePolicy|Trusted Type|service worker could not be registered/.test(error));
+            assert.deepEqual(unexpected, []);
+        });
+    }
 });
 
 describe("a module that fails to load", () => {

@@ -7,8 +7,10 @@
 // without the network, or while the host fails, a denser picture not yet
 // kept is answered with the plain one, which the page shows at the same
 // size. The page is kept once, under "./", and answers for index.html too.
-// write_worker.py writes the version (a hash of the files) and the lists in,
-// so each build is a new worker.
+// A new version waits until the page asks it to take over (kuorina.js: at a
+// load with no game under way, or at the next puzzle). write_worker.py
+// writes the version (a hash of the files) and the lists in, so each build
+// is a new worker.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
 const ON_DEMAND = @ON_DEMAND@; // file: the file that stands in for it offline, or null
@@ -80,6 +82,12 @@ async function answer(request) {
     await cache.put(url.href, response.clone());
     return response;
 }
+
+// The page asks a waiting version to take over when no game would lose its
+// files: the page then loads afresh from the new version's.
+self.addEventListener("message", (event) => {
+    if (event.data === "take over") event.waitUntil(self.skipWaiting());
+});
 
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET") return;
