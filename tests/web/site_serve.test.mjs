@@ -72,7 +72,7 @@ describe("the site is rebuilt", () => {
     for (const input of ["qt/resources/cover.png", "cmake/wasm32-wasi.cmake", "cmake/number_libraries.cmake",
         "CMakeLists.txt", "core/CMakeLists.txt",
         "web/CMakeLists.txt", "tests/layout/typed_number_cases.h", "web/assets/make_font.py", "packaging/icon/kuorina-32.png",
-        "web/kuorina.css"]) {
+        "web/kuorina.css", "docs/screenshot-phone-portrait.png"]) {
         test(`when ${input} changed`, async (t) => {
             const path = join(ROOT, input);
             const { atime, mtime } = await stat(path);

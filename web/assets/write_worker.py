@@ -35,6 +35,9 @@ ON_DEMAND = {
     "icon-512.png": None,
     "icon-maskable-512.png": None,
     "apple-touch-icon.png": None,
+    # The manifest's screenshots, which only a browser's install dialog shows.
+    "screenshot.png": None,
+    "screenshot-phone-portrait.png": None,
 }
 
 
