@@ -32,6 +32,16 @@ constexpr double PICTURE_WIDTH = 95;
 constexpr double PICTURE_HEIGHT = 134;
 constexpr std::array<std::string_view, 3> PICTURE_FILES{"cover.png", "cover-2x.png", "cover-3x.png"};
 
+// The texts a player may want to copy: the book the notice names (Label10),
+// the maker's web and mail addresses (Label11) and the terms (Label13).
+// They select and copy as text on a page does; every other element stays
+// as unselectable as the desktop windows' labels.
+constexpr std::array<std::string_view, 3> COPYABLE_LABELS{"Label10", "Label11", "Label13"};
+
+bool isCopyable(const ElementSpec& element) {
+    return std::find(COPYABLE_LABELS.begin(), COPYABLE_LABELS.end(), element.name) != COPYABLE_LABELS.end();
+}
+
 // The ARIA role of a shared role. A cell is a button, as the palette's boxes
 // are: a square the player clicks, which needs no grid around it. A grid bar
 // is an image whose role is said as a board line: a separator that takes the
@@ -138,7 +148,7 @@ void WebWindow::createElement(int id) {
     switch (element.kind) {
         case ElementKind::Box: className = "box"; break;
         case ElementKind::Picture: className = "box picture"; break;
-        case ElementKind::Label: className = "label"; break;
+        case ElementKind::Label: className = isCopyable(element) ? "label copyable" : "label"; break;
         case ElementKind::TextBox: className = "text"; tag = page::INPUT; break;
         case ElementKind::Button: className = "button"; tag = page::BUTTON; break;
     }
@@ -512,10 +522,13 @@ void WebWindow::moveFocus(int from, bool back) {
 // No context menu in the window, as the other two windows have none: over a
 // box the right button and a long press are presses, and over a push button
 // a menu would take the release of a primary press still held. The text
-// boxes keep theirs for copy and paste; the page around the window its own.
+// boxes keep theirs for copy and paste, the copyable texts theirs for copy;
+// the page around the window its own.
 int WebWindow::contextMenu(int id) const {
     if (id < 0 || id > rootId_) return 0;
-    return id == rootId_ || specOf(id).kind != ElementKind::TextBox ? 1 : 0;
+    if (id == rootId_) return 1;
+    const ElementSpec& element = specOf(id);
+    return element.kind == ElementKind::TextBox || isCopyable(element) ? 0 : 1;
 }
 
 void WebWindow::endEvent() {
