@@ -381,8 +381,17 @@ PressTarget WebWindow::pressTargetOf(int id) const {
 
 int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
     // A label takes no focus, but Tab goes on from where it was clicked; a
-    // text box that takes the focus by this press selects its text at the click.
-    clickedLabel_ = isLabel(id) ? id : -1;
+    // press on the background takes the focus away, as the window's does
+    // not, so Tab goes on from the element that had it (and from where the
+    // last press left it, when none had). A text box that takes the focus by
+    // this press selects its text at the click.
+    if (id >= 0 && id < rootId_) {
+        clickedLabel_ = isLabel(id) ? id : -1;
+        focusBeforeBackground_ = -1;
+    } else if (const int focused = page::focused(); focused >= 0 && focused < rootId_) {
+        clickedLabel_ = -1;
+        focusBeforeBackground_ = focused;
+    }
     selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
@@ -500,11 +509,14 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
 }
 
 void WebWindow::moveFocus(int from, bool back) {
-    // Round the shared focus order, skipping hidden answer squares. From a
-    // label clicked last (the focus then is on no element) it goes round the
+    // Round the shared focus order, skipping hidden answer squares. With the
+    // focus on no element, it goes on from the element a press on the
+    // background took it from; or, from a label clicked last, round the
     // reading order, which holds the focus order with the labels among it,
     // from the label's place.
-    const bool fromLabel = clickedLabel_ >= 0 && std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    const bool focusLost = std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    if (focusLost && focusBeforeBackground_ >= 0) from = focusBeforeBackground_;
+    const bool fromLabel = clickedLabel_ >= 0 && focusLost;
     const std::vector<int>& order = fromLabel ? readingIds_ : focusIds_;
     const auto count = static_cast<int>(order.size());
     auto at = static_cast<int>(std::find(order.begin(), order.end(), fromLabel ? clickedLabel_ : from) - order.begin());

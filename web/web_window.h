@@ -133,6 +133,9 @@ private:
     std::vector<int> focusIds_;
     std::vector<int> readingIds_;
     int clickedLabel_ = -1;      // the label pressed last, until the next press
+    // The element that had the focus when the window's background or the
+    // page around it was pressed, which takes it away: Tab goes on from it.
+    int focusBeforeBackground_ = -1;
     bool newVersionWaiting_ = false;
     int selectAtClick_ = -1;     // the text box that took the focus by this press
     bool markMessage_ = false;   // whether the next status message is marked apart from the last
