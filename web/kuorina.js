@@ -13,9 +13,10 @@
     // would go on sounding long after the clicks.
     const BEEPS_WAITING_AT_MOST = 3;
     const BEEP_TIMES_KEPT = 8;
-    // The page's own words beside the game, each told once in a polite note.
-    const NEW_VERSION_TEXT = "新しい版があります。次の問題セットか、ゲームの後の再読み込みで切り替わります。";
-    const NO_OFFLINE_TEXT = "この設定ではオフラインで遊べません。オンラインではこのまま遊べます。";
+    // The page's own words beside the game, each told once in a polite note,
+    // in characters the window's texts already bring into the font but one.
+    const NEW_VERSION_TEXT = "ゲームが新しくなりました。問題セットで新しいゲームになります（このゲームはこのまま遊べます）。";
+    const NO_OFFLINE_TEXT = "このページは、つながっていない時には遊べません。つながっている間は、このまま遊べます。";
     const NOTE_SECONDS = 20;
     // The text of the number box at a press of 問題セット that a new
     // version takes over, for the new version's page to press it with.

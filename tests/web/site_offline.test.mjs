@@ -49,8 +49,8 @@ async function firstVisit(context, url) {
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 // The page's words when a new version waits under a game, and when the
 // browser refuses the worker.
-const NEW_VERSION_TEXT = "新しい版があります。次の問題セットか、ゲームの後の再読み込みで切り替わります。";
-const NO_OFFLINE_TEXT = "この設定ではオフラインで遊べません。オンラインではこのまま遊べます。";
+const NEW_VERSION_TEXT = "ゲームが新しくなりました。問題セットで新しいゲームになります（このゲームはこのまま遊べます）。";
+const NO_OFFLINE_TEXT = "このページは、つながっていない時には遊べません。つながっている間は、このまま遊べます。";
 const CYAN = "rgb(0, 255, 255)";
 
 async function setPuzzleAndPaint(page) {
