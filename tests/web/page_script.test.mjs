@@ -56,7 +56,7 @@ test("misses faster than the tone keep exactly three tones waiting, however far 
     // once and three wait, whatever the audio clock reads by then.
     for (let burst = 1; burst <= 4; burst++) {
         await ui.click(given); // a real click, which lets the page sound
-        await ui.page.waitForTimeout(600 + 70 * burst);
+        await ui.page.waitForTimeout(250 + 70 * burst);
         const { beeps, tones } = await ui.page.evaluate((id) => {
             const cell = [...document.querySelectorAll(".window *")].find((node) => node.kuorinaId === id);
             const hooks = globalThis.kuorinaPage;
