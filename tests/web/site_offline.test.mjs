@@ -53,6 +53,20 @@ const NEW_VERSION_TEXT = "ゲームが新しくなりました。問題セット
 const NO_OFFLINE_TEXT = "このページは、つながっていない時には遊べません。つながっている間は、このまま遊べます。";
 const CYAN = "rgb(0, 255, 255)";
 
+// A copy of the site served, and a page of it in a new context that its
+// worker serves: the first visit, reloaded once the worker has the files.
+async function pageServedByWorker(t, contextOptions = {}) {
+    const folder = await siteCopy(t);
+    const site = await serveSite(folder);
+    t.after(() => site.close());
+    const context = await browser.newContext(contextOptions);
+    t.after(() => context.close());
+    const watched = await firstVisit(context, site.url);
+    await watched.page.reload();
+    await watched.page.getByRole("button", { name: "問題セット" }).waitFor();
+    return { folder, site, ...watched };
+}
+
 async function setPuzzleAndPaint(page) {
     await page.getByRole("button", { name: "問題セット" }).click();
     await page.getByRole("button", { name: "使用する色：水色" }).click();
@@ -162,14 +176,7 @@ async function buildShown(page, mark) {
 
 describe("a new version", () => {
     test("waiting, it takes over at the next load when no game is under way", async (t) => {
-        const folder = await siteCopy(t);
-        const site = await serveSite(folder);
-        t.after(() => site.close());
-        const context = await browser.newContext();
-        t.after(() => context.close());
-        const { page, assertClean } = await firstVisit(context, site.url);
-        await page.reload(); // now a page the worker serves
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const { folder, page, assertClean } = await pageServedByWorker(t);
         await newBuild(folder, "new");
         assert.equal(await newVersionInstalled(page), "installed");
         // A reload alone keeps the old page open as the new one loads, which
@@ -183,14 +190,7 @@ describe("a new version", () => {
     });
 
     test("found under a game, it is told once on a phone, swaps nothing, and comes with the next puzzle", async (t) => {
-        const folder = await siteCopy(t);
-        const site = await serveSite(folder);
-        t.after(() => site.close());
-        const context = await browser.newContext(PHONE);
-        t.after(() => context.close());
-        const { page, assertClean } = await firstVisit(context, site.url);
-        await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const { folder, page, assertClean } = await pageServedByWorker(t, PHONE);
         assert.equal(await setPuzzleAndPaint(page), CYAN); // puzzle 1 under way
         await page.evaluate(() => {
             globalThis.notesMade = 0;
@@ -296,14 +296,7 @@ describe("the worker's caches", () => {
         { file: "kuorina-gothic-LICENSE.txt", status: 503 },
     ];
     test("a file the host fails to give is never kept: it comes once the host recovers, and then offline", async (t) => {
-        const folder = await siteCopy(t);
-        const site = await serveSite(folder);
-        t.after(() => site.close());
-        const context = await browser.newContext();
-        t.after(() => context.close());
-        const { page, errors } = await firstVisit(context, site.url);
-        await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        const { folder, site, page, errors } = await pageServedByWorker(t);
         const fetched = (file) => page.evaluate(async (file) => {
             const response = await fetch(file);
             return { status: response.status, length: (await response.arrayBuffer()).byteLength };
