@@ -158,7 +158,7 @@
             }
             const worker = waitingWorker;
             waitingWorker = null;
-            takeOver(worker, () => {
+            takeOver(worker, () => location.reload(), () => {
                 sessionStorage.removeItem(SET_PUZZLE_KEY);
                 setPuzzleWith(typed);
             });
@@ -325,24 +325,18 @@
         return policy.createScriptURL(file);
     }
 
-    // Asks the waiting worker to take over, and loads the page afresh from
-    // its files once it has; `orElse` runs if it has not within TAKE_OVER_MS.
-    function takeOver(worker, orElse) {
+    // Asks the waiting worker to take over: `taken` runs once it has, or
+    // `orElse`, where given, if it has not within TAKE_OVER_MS.
+    function takeOver(worker, taken, orElse) {
         let settled = false;
-        const reload = () => {
+        const settle = (then) => () => {
             if (settled) return;
             settled = true;
-            location.reload();
+            then();
         };
-        navigator.serviceWorker.addEventListener("controllerchange", reload, { once: true });
+        navigator.serviceWorker.addEventListener("controllerchange", settle(taken), { once: true });
         worker.postMessage("take over");
-        if (!orElse) return;
-        setTimeout(() => {
-            if (settled) return;
-            settled = true;
-            navigator.serviceWorker.removeEventListener("controllerchange", reload);
-            orElse();
-        }, TAKE_OVER_MS);
+        if (orElse) setTimeout(settle(orElse), TAKE_OVER_MS);
     }
 
     // A new version of the site, its worker installed and waiting. Files are
@@ -353,7 +347,11 @@
     let toldOfNewVersion = false;
     function newVersion(worker, atLoad) {
         if (atLoad && !exports.kuorina_game_under_way()) {
-            takeOver(worker);
+            // The page loads afresh from the new files, unless a game has
+            // begun in the moment that took: the next load is the new one's.
+            takeOver(worker, () => {
+                if (!exports.kuorina_game_under_way()) location.reload();
+            });
             return;
         }
         waitingWorker = worker;
