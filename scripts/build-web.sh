@@ -14,9 +14,11 @@ cd "$(dirname "$0")/.."
 # Every input of the build, folders whole: the module's sources and CMake
 # files, the tests' checker and tables the tests' module holds, the CMake
 # modules and toolchain files, the version in the top CMakeLists.txt, the
-# page and its assets, the cover picture, the icons, and these scripts.
+# page and its assets, the cover picture, the icons, the manifest's
+# screenshots, and these scripts.
 WEB_INPUTS=(core layout web tests/invariants tests/layout cmake CMakeLists.txt
-    qt/resources/cover.png packaging/icon scripts/build-web.sh scripts/packages.sh scripts/install-deps.sh)
+    qt/resources/cover.png packaging/icon docs/screenshot.png docs/screenshot-phone-portrait.png
+    scripts/build-web.sh scripts/packages.sh scripts/install-deps.sh)
 site=build/web/site
 # The service worker is written last, once every other file is in place.
 stamp=$site/service-worker.js

@@ -82,3 +82,14 @@ KUORINA_EXPORT(kuorina_context_menu) int kuorinaContextMenu(int id) { return the
 KUORINA_EXPORT(kuorina_timer) void kuorinaTimer() { theWindow().timer(); }
 
 KUORINA_EXPORT(kuorina_visible) void kuorinaVisible() { theWindow().visible(); }
+
+// 1 while a game is under way: a puzzle set and the game not over.
+KUORINA_EXPORT(kuorina_game_under_way) int kuorinaGameUnderWay() { return theWindow().gameUnderWay() ? 1 : 0; }
+
+KUORINA_EXPORT(kuorina_new_version_waiting) void kuorinaNewVersionWaiting() { theWindow().newVersionWaiting(); }
+
+// The number box's text in the scratch (kuorina_scratch), then the
+// set-puzzle button pressed.
+KUORINA_EXPORT(kuorina_set_puzzle) void kuorinaSetPuzzle(int textLength) {
+    theWindow().setPuzzleWithText(kuorina::scratchText(textLength));
+}

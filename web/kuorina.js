@@ -13,6 +13,17 @@
     // would go on sounding long after the clicks.
     const BEEPS_WAITING_AT_MOST = 3;
     const BEEP_TIMES_KEPT = 8;
+    // The page's own words beside the game, each told once in a polite note,
+    // in characters the window's texts already bring into the font but one.
+    const NEW_VERSION_TEXT = "ゲームが新しくなりました。問題セットで新しいゲームになります（このゲームはこのまま遊べます）。";
+    const NO_OFFLINE_TEXT = "このページは、つながっていない時には遊べません。つながっている間は、このまま遊べます。";
+    const NOTE_SECONDS = 20;
+    // The text of the number box at a press of 問題セット that a new
+    // version takes over, for the new version's page to press it with.
+    const SET_PUZZLE_KEY = "kuorina-set-puzzle";
+    // How long a new version may take to take over before the page presses
+    // 問題セット itself.
+    const TAKE_OVER_MS = 5000;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -21,6 +32,8 @@
     let timer = 0;
     let audio = null;
     let nextBeepAt = 0;
+    let waitingStarts = []; // when the tones not yet sounding start
+    let waitingWorker = null; // a new version's worker, waiting to take over
 
     // What the tests read of the page, only when it runs the tests' module
     // (see load()): the module's exports, the beeps it asked for, when the
@@ -39,9 +52,13 @@
         try {
             audio ??= new AudioContext();
             if (audio.state === "suspended") audio.resume().catch(() => {});
-            // Two beeps of one click are heard as two: each starts after the last.
-            const start = Math.max(audio.currentTime, nextBeepAt);
-            if (start - audio.currentTime > BEEPS_WAITING_AT_MOST * (BEEP_SECONDS + BEEP_GAP_SECONDS)) return;
+            // Two beeps of one click are heard as two: each starts after the
+            // last. The tones waiting are counted, not measured out in
+            // seconds, whose sums never quite come round.
+            const now = audio.currentTime;
+            waitingStarts = waitingStarts.filter((at) => at > now);
+            const start = Math.max(now, nextBeepAt);
+            if (start > now && waitingStarts.length >= BEEPS_WAITING_AT_MOST) return;
             const oscillator = audio.createOscillator();
             const gain = audio.createGain();
             oscillator.type = "sine";
@@ -58,6 +75,7 @@
             oscillator.start(start);
             oscillator.stop(start + BEEP_SECONDS);
             nextBeepAt = start + BEEP_SECONDS + BEEP_GAP_SECONDS;
+            if (start > now) waitingStarts.push(start);
             if (testHooks) {
                 testHooks.beepTimes.push([start, start + BEEP_SECONDS]);
                 if (testHooks.beepTimes.length > BEEP_TIMES_KEPT) testHooks.beepTimes.shift();
@@ -128,6 +146,24 @@
         },
         now: () => performance.now(),
         beep,
+        // At a press of 問題セット, while a new version waits: the page goes
+        // over to it, and its page presses 問題セット with the same text.
+        takeNewVersion(pointer, length) {
+            if (waitingWorker?.state !== "installed") return 0;
+            const typed = text(pointer, length);
+            try {
+                sessionStorage.setItem(SET_PUZZLE_KEY, typed);
+            } catch {
+                return 0; // no storage to carry the press over: this page sets the puzzle
+            }
+            const worker = waitingWorker;
+            waitingWorker = null;
+            takeOver(worker, () => location.reload(), () => {
+                sessionStorage.removeItem(SET_PUZZLE_KEY);
+                setPuzzleWith(typed);
+            });
+            return 1;
+        },
     };
 
     // The few WASI calls the C library may make: a message it writes (an
@@ -238,6 +274,118 @@
             exports.kuorina_visual_viewport(idOf(document.activeElement)));
     }
 
+    // 問題セット pressed with `typed` in the number box.
+    function setPuzzleWith(typed) {
+        const encoded = encoder.encode(typed);
+        const scratch = exports.kuorina_scratch(encoded.length);
+        bytes().set(encoded, scratch);
+        exports.kuorina_set_puzzle(encoded.length);
+    }
+
+    // A press of 問題セット that the last version's page handed over.
+    function pressHandedOver() {
+        let typed = null;
+        try {
+            typed = sessionStorage.getItem(SET_PUZZLE_KEY);
+            sessionStorage.removeItem(SET_PUZZLE_KEY);
+        } catch {
+            // No storage: nothing was handed over.
+        }
+        if (typed !== null) setPuzzleWith(typed);
+    }
+
+    // The page's polite word to the player, beside the game: a live region
+    // of its own at the foot of the screen, made a moment before it speaks
+    // (a region that comes with its text is not always heard), and gone
+    // after a while or a tap.
+    function tell(message) {
+        const note = document.createElement("p");
+        note.className = "note";
+        note.setAttribute("role", "status");
+        document.body.append(note);
+        const done = () => note.remove();
+        note.addEventListener("click", done);
+        setTimeout(() => {
+            note.textContent = message;
+            setTimeout(done, NOTE_SECONDS * 1000);
+        }, 250);
+    }
+
+    // The worker's script, named through a Trusted Types policy where the
+    // page's host asks for one (require-trusted-types-for 'script').
+    function workerScript() {
+        const file = "service-worker.js";
+        if (!globalThis.trustedTypes) return file;
+        const policy = trustedTypes.createPolicy("kuorina", {
+            createScriptURL(url) {
+                if (url !== file) throw new TypeError(`${url} is not the game's worker`);
+                return url;
+            },
+        });
+        return policy.createScriptURL(file);
+    }
+
+    // Asks the waiting worker to take over: `taken` runs once it has, or
+    // `orElse`, where given, if it has not within TAKE_OVER_MS.
+    function takeOver(worker, taken, orElse) {
+        let settled = false;
+        const settle = (then) => () => {
+            if (settled) return;
+            settled = true;
+            then();
+        };
+        navigator.serviceWorker.addEventListener("controllerchange", settle(taken), { once: true });
+        worker.postMessage("take over");
+        if (orElse) setTimeout(settle(orElse), TAKE_OVER_MS);
+    }
+
+    // A new version of the site, its worker installed and waiting. Files are
+    // never swapped under a game: at a load with no game under way it takes
+    // over at once; otherwise the player is told, once, and it takes over at
+    // the next press of 問題セット (takeNewVersion) or the next load with no
+    // game under way (a reload that brings a kept game back has one).
+    let toldOfNewVersion = false;
+    function newVersion(worker, atLoad) {
+        if (atLoad && !exports.kuorina_game_under_way()) {
+            // The page loads afresh from the new files, unless a game has
+            // begun in the moment that took: the next load is the new one's.
+            takeOver(worker, () => {
+                if (!exports.kuorina_game_under_way()) location.reload();
+            });
+            return;
+        }
+        waitingWorker = worker;
+        exports.kuorina_new_version_waiting();
+        if (!toldOfNewVersion) tell(NEW_VERSION_TEXT);
+        toldOfNewVersion = true;
+    }
+
+    function watchForNewVersions(registration) {
+        // Only a page the worker already serves has an older version to leave.
+        if (!navigator.serviceWorker.controller) return;
+        if (registration.waiting) newVersion(registration.waiting, true);
+        const installing = (worker) => worker?.addEventListener("statechange", () => {
+            if (worker.state === "installed") newVersion(worker, false);
+        });
+        installing(registration.installing);
+        registration.addEventListener("updatefound", () => installing(registration.installing));
+    }
+
+    // Offline play: the worker that keeps the site's files. A registration
+    // the browser refuses leaves the game playing, and the player told.
+    async function keepForOffline(loaded) {
+        let registration;
+        try {
+            registration = await navigator.serviceWorker.register(workerScript());
+        } catch (error) {
+            console.error("The game's service worker could not be registered: no offline play.", error);
+            tell(NO_OFFLINE_TEXT);
+            return;
+        }
+        if (!registration || !(await loaded)) return;
+        watchForNewVersions(registration);
+    }
+
     function fail(error) {
         const message = document.getElementById("kuorina-message");
         if (message) message.textContent = FAILURE_TEXT;
@@ -264,8 +412,10 @@
         document.getElementById("kuorina-message")?.remove();
         exports.kuorina_start(...viewport());
         listen();
+        pressHandedOver();
     }
 
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
-    load().catch(fail);
+    const started = load();
+    started.catch(fail);
+    if ("serviceWorker" in navigator) keepForOffline(started.then(() => true, () => false));
 })();

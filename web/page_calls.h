@@ -40,6 +40,10 @@ KUORINA_PAGE_CALL(stopTimer) void kuorina_page_stop_timer();
 KUORINA_PAGE_CALL(now) double kuorina_page_now();
 // A short tone, after any tone still sounding.
 KUORINA_PAGE_CALL(beep) void kuorina_page_beep();
+// At a press of the set-puzzle button while a new version of the site
+// waits: 1 when the page goes over to it, to press the button there with
+// the number box's `text`; 0 when it cannot, and the press is this page's.
+KUORINA_PAGE_CALL(takeNewVersion) int kuorina_page_take_new_version(const char* text, int length);
 }
 
 namespace kuorina::page {
@@ -68,6 +72,9 @@ inline void armTimer(double delayMs) { kuorina_page_arm_timer(delayMs); }
 inline void stopTimer() { kuorina_page_stop_timer(); }
 inline double now() { return kuorina_page_now(); }
 inline void beep() { kuorina_page_beep(); }
+inline bool takeNewVersion(std::string_view text) {
+    return kuorina_page_take_new_version(text.data(), length(text)) != 0;
+}
 
 // The whole text of a box, however long.
 inline std::string readText(int id, bool fold) {

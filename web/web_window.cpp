@@ -32,6 +32,16 @@ constexpr double PICTURE_WIDTH = 95;
 constexpr double PICTURE_HEIGHT = 134;
 constexpr std::array<std::string_view, 3> PICTURE_FILES{"cover.png", "cover-2x.png", "cover-3x.png"};
 
+// The texts a player may want to copy: the book the notice names (Label10),
+// the maker's web and mail addresses (Label11) and the terms (Label13).
+// They select and copy as text on a page does; every other element stays
+// as unselectable as the desktop windows' labels.
+constexpr std::array<std::string_view, 3> COPYABLE_LABELS{"Label10", "Label11", "Label13"};
+
+bool isCopyable(const ElementSpec& element) {
+    return std::find(COPYABLE_LABELS.begin(), COPYABLE_LABELS.end(), element.name) != COPYABLE_LABELS.end();
+}
+
 // The ARIA role of a shared role. A cell is a button, as the palette's boxes
 // are: a square the player clicks, which needs no grid around it. A grid bar
 // is an image whose role is said as a board line: a separator that takes the
@@ -138,7 +148,7 @@ void WebWindow::createElement(int id) {
     switch (element.kind) {
         case ElementKind::Box: className = "box"; break;
         case ElementKind::Picture: className = "box picture"; break;
-        case ElementKind::Label: className = "label"; break;
+        case ElementKind::Label: className = isCopyable(element) ? "label copyable" : "label"; break;
         case ElementKind::TextBox: className = "text"; tag = page::INPUT; break;
         case ElementKind::Button: className = "button"; tag = page::BUTTON; break;
     }
@@ -371,8 +381,17 @@ PressTarget WebWindow::pressTargetOf(int id) const {
 
 int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs, PointerKind kind) {
     // A label takes no focus, but Tab goes on from where it was clicked; a
-    // text box that takes the focus by this press selects its text at the click.
-    clickedLabel_ = isLabel(id) ? id : -1;
+    // press on the background takes the focus away, as the window's does
+    // not, so Tab goes on from the element that had it (and from where the
+    // last press left it, when none had). A text box that takes the focus by
+    // this press selects its text at the click.
+    if (id >= 0 && id < rootId_) {
+        clickedLabel_ = isLabel(id) ? id : -1;
+        focusBeforeBackground_ = -1;
+    } else if (const int focused = page::focused(); focused >= 0 && focused < rootId_) {
+        clickedLabel_ = -1;
+        focusBeforeBackground_ = focused;
+    }
     selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
@@ -438,11 +457,10 @@ void WebWindow::click(int id, int detail) {
 void WebWindow::runButton(int id) {
     const ElementSpec& element = specOf(id);
     if (element.name == SET_PUZZLE_BUTTON) {
-        const std::string text = page::readText(idOf(NUMBER_BOX), true);
-        const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
-        report_.setPuzzle = true;
-        report_.number = number;
-        showOutcome(game_.setPuzzle(number));
+        // A new version takes over between two games: its page sets the
+        // puzzle, with the same text in the box.
+        if (newVersionWaiting_ && page::takeNewVersion(page::readText(idOf(NUMBER_BOX), false))) return;
+        setPuzzle();
     } else if (element.name == ANSWER_BUTTON) {
         showOutcome(game_.toggleAnswers());
     } else if (element.name == STEP_UP_BUTTON) {
@@ -450,6 +468,20 @@ void WebWindow::runButton(int id) {
     } else if (element.name == STEP_DOWN_BUTTON) {
         page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
     }
+}
+
+void WebWindow::setPuzzle() {
+    const std::string text = page::readText(idOf(NUMBER_BOX), true);
+    const double number = numberFromText(text).value_or(std::numeric_limits<double>::quiet_NaN());
+    report_.setPuzzle = true;
+    report_.number = number;
+    showOutcome(game_.setPuzzle(number));
+}
+
+void WebWindow::setPuzzleWithText(std::string_view text) {
+    page::setText(idOf(NUMBER_BOX), text);
+    setPuzzle();
+    endEvent();
 }
 
 bool WebWindow::focusable(int id) const {
@@ -477,11 +509,14 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
 }
 
 void WebWindow::moveFocus(int from, bool back) {
-    // Round the shared focus order, skipping hidden answer squares. From a
-    // label clicked last (the focus then is on no element) it goes round the
+    // Round the shared focus order, skipping hidden answer squares. With the
+    // focus on no element, it goes on from the element a press on the
+    // background took it from; or, from a label clicked last, round the
     // reading order, which holds the focus order with the labels among it,
     // from the label's place.
-    const bool fromLabel = clickedLabel_ >= 0 && std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    const bool focusLost = std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    if (focusLost && focusBeforeBackground_ >= 0) from = focusBeforeBackground_;
+    const bool fromLabel = clickedLabel_ >= 0 && focusLost;
     const std::vector<int>& order = fromLabel ? readingIds_ : focusIds_;
     const auto count = static_cast<int>(order.size());
     auto at = static_cast<int>(std::find(order.begin(), order.end(), fromLabel ? clickedLabel_ : from) - order.begin());
@@ -499,10 +534,13 @@ void WebWindow::moveFocus(int from, bool back) {
 // No context menu in the window, as the other two windows have none: over a
 // box the right button and a long press are presses, and over a push button
 // a menu would take the release of a primary press still held. The text
-// boxes keep theirs for copy and paste; the page around the window its own.
+// boxes keep theirs for copy and paste, the copyable texts theirs for copy;
+// the page around the window its own.
 int WebWindow::contextMenu(int id) const {
     if (id < 0 || id > rootId_) return 0;
-    return id == rootId_ || specOf(id).kind != ElementKind::TextBox ? 1 : 0;
+    if (id == rootId_) return 1;
+    const ElementSpec& element = specOf(id);
+    return element.kind == ElementKind::TextBox || isCopyable(element) ? 0 : 1;
 }
 
 void WebWindow::endEvent() {

@@ -59,6 +59,16 @@ public:
     // The visible part of the page moved or changed its size (an on-screen
     // keyboard came or went, a pinch zoom).
     void visualViewportChanged(int focused);
+    // A new version of the site waits: the next press of the set-puzzle
+    // button is handed to it (page::takeNewVersion).
+    void newVersionWaiting() { newVersionWaiting_ = true; }
+    // The set-puzzle button pressed with `text` in the number box, as the
+    // last version's page handed the press over.
+    void setPuzzleWithText(std::string_view text);
+
+    // A puzzle set and the game not over: what a new version of the page
+    // must not swap its files under.
+    bool gameUnderWay() const { return game_.hasPuzzle() && game_.clock().running(); }
 
     const PuzzleGame& game() const { return game_; }
     const ArrangementChoice& arrangement() const { return choice_; }
@@ -99,6 +109,7 @@ private:
     void catchUp();
     void runPaletteOrCell(int id, bool press, bool click);
     void runButton(int id);
+    void setPuzzle();
     void moveFocus(int from, bool back);
     void endEvent();
     bool isLabel(int id) const;
@@ -122,6 +133,10 @@ private:
     std::vector<int> focusIds_;
     std::vector<int> readingIds_;
     int clickedLabel_ = -1;      // the label pressed last, until the next press
+    // The element that had the focus when the window's background or the
+    // page around it was pressed, which takes it away: Tab goes on from it.
+    int focusBeforeBackground_ = -1;
+    bool newVersionWaiting_ = false;
     int selectAtClick_ = -1;     // the text box that took the focus by this press
     bool markMessage_ = false;   // whether the next status message is marked apart from the last
     WindowObserver* observer_ = nullptr;

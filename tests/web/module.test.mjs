@@ -1,7 +1,7 @@
 // The WebAssembly module in node: the core's play-through scenarios and the
 // shared typed-number table, through the module's own entry points, with
 // the shared checker of the game's rules after every event.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { fillBoard, loadModule } from "./module_support.mjs";
 

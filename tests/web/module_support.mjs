@@ -73,6 +73,7 @@ export async function loadModule() {
             beep() {
                 page.beeps += 1;
             },
+            takeNewVersion: () => 0, // no new version of the site waits here
         },
         wasi_snapshot_preview1: {
             fd_write(fd, iovs, count, written) {

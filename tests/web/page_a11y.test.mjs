@@ -4,7 +4,7 @@
 // boxes describe, the status label's live region and the messages it
 // announces, a screen reader's clicks, and axe-core's rules at four points
 // of a game, which find nothing but the design's own colour contrast.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";

@@ -1,6 +1,6 @@
 // The clock under the page's clock held by the test: ticks, the stop at the
 // end of a game, and the catch-up of a throttled timer and of a hidden tab.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 

@@ -2,7 +2,7 @@
 // WebDriver BiDi by puppeteer-core. The window's boxes at their places at
 // 100 %, every label broken into lines at the same characters as Chromium
 // breaks it, and a whole game played with Firefox's own mouse.
-import { after, before, test } from "node:test";
+import { after, before, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import puppeteer from "puppeteer-core";

@@ -1,6 +1,6 @@
 // Whole games in the page with real input: the mouse, the touchscreen and
 // the keyboard, under the page's clock held by the test.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { idOf } from "./expected.mjs";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
@@ -342,6 +342,40 @@ test("after a click on a label, Tab goes to the element after it, Shift+Tab to t
             assert.equal(await focused(), -1, `a click on ${label} leaves the focus on no element`);
             await page.keyboard.press(key);
             assert.equal(await focused(), idOf(name, index), `${key} after a click on ${label}`);
+        }
+    }
+    await ui.close();
+});
+
+// A press on the window's background, or on the page beside the window,
+// takes the focus away, as the window's background does not: Tab then goes
+// to the element after the one that had the focus, Shift+Tab to the one
+// before. (The answer squares are shown: the focus order holds them.)
+const FROM_FOCUS = [
+    { focus: ["Command2"], tab: ["Command3"], back: ["Command1"] },
+    { focus: ["Text1"], tab: ["Text2"], back: ["Command4"] },
+    { focus: ["Picture1", 5], tab: ["Picture3", 5], back: ["Picture3", 4] },
+    { focus: ["Picture2", 9], tab: ["Command1"], back: ["Picture2", 4] },
+];
+// In the window, a point no element covers; beside it, the page around it.
+const BACKGROUNDS = [{ name: "the window's background", x: 530, y: 300 }, { name: "the page beside the window", x: -20, y: 300 }];
+
+test("after a click on the background, Tab goes to the element after the one that had the focus, Shift+Tab to the one before", async () => {
+    const ui = await gamePage();
+    const { page } = ui;
+    const focused = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
+    const origin = await ui.origin();
+    for (const { focus: [name, index], tab, back } of FROM_FOCUS) {
+        for (const background of BACKGROUNDS) {
+            for (const [key, [next, nextIndex]] of [["Tab", tab], ["Shift+Tab", back]]) {
+                await page.evaluate((id) => {
+                    for (const node of document.querySelectorAll(".window *")) if (node.kuorinaId === id) node.focus();
+                }, idOf(name, index));
+                await page.mouse.click(origin.x + background.x, origin.y + background.y);
+                await page.clock.runFor(600);
+                await page.keyboard.press(key);
+                assert.equal(await focused(), idOf(next, nextIndex), `${key} after a click on ${background.name} from ${name}`);
+            }
         }
     }
     await ui.close();

@@ -3,7 +3,7 @@
 // its place and size, in its colours and font, the stacking order where
 // elements overlap, the title, language and summary. The phones'
 // arrangements are page_phone's.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, serve, sharedBrowser } from "./page_support.mjs";
 

@@ -7,7 +7,7 @@
 // miss, and a press of 問題セット sets the typed number's puzzle, by the
 // puzzles written down in written_puzzles.mjs.
 // KUORINA_MONKEY_SEED and KUORINA_MONKEY_EVENTS replay or lengthen a run.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, pageAgainstGame, pauseClock, sharedBrowser } from "./page_support.mjs";
 import { seededRandom } from "./seeded_random.mjs";
@@ -55,7 +55,10 @@ const SCREENS = [
         deviceScaleFactor: 3 } },
 ];
 
-for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} random events from seed ${seed}`, async () => {
+// Some 12 ms an event here; on a loaded machine several times that.
+const MONKEY_TIMEOUT_MS = 60_000 + 60 * events;
+
+for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} random events from seed ${seed}`, { timeout: MONKEY_TIMEOUT_MS }, async () => {
     console.log(`monkey seed ${seed} (KUORINA_MONKEY_SEED=${seed} KUORINA_MONKEY_EVENTS=${events} to replay)`);
     const ui = await openPage(shared.browser, shared.site, { clock: true, ...screen.options });
     await pauseClock(ui);

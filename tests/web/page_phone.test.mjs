@@ -6,7 +6,7 @@
 // rotation in the middle of one, touches on the board and the texts, and the
 // number box with a phone's keyboard. The module's own tables name the
 // elements here, never their places.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 import { ARRANGEMENTS, SCREENS, TARGETS, TEXTS, elementKey, expectedBoxes } from "./arrangement_expectations.mjs";

@@ -4,7 +4,7 @@
 // and up while a push button's press is held, a hand's jitter, two buttons
 // at once, and a cancelled touch followed by a screen reader's click. What
 // each should do is written here, the puzzles in written_puzzles.mjs.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 import { COLOUR_NAMES, COLOUR_RGB, EMPTY_RGB, answerRgb, cellName, setUpCells } from "./written_puzzles.mjs";

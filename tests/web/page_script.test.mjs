@@ -1,6 +1,6 @@
 // The page's own script around the module: how it loads the module, hands
 // it keys and text, beeps, and what it shows of itself to tests.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { TEST_MODULE } from "./module_support.mjs";
@@ -46,22 +46,34 @@ test("a key whose name outgrows the module's memory is handed over whole", async
     await ui.close(); // fails on the page's error, if any
 });
 
-test("misses faster than the tone keep only a few tones waiting", async () => {
+test("misses faster than the tone keep exactly three tones waiting, however far the audio clock has moved", async () => {
     const ui = await openPage(shared.browser, shared.site);
     await ui.page.getByRole("button", { name: "問題セット" }).click();
     const puzzle = (await ui.puzzles())[0];
     const given = ui.layout.cells[puzzle.givens.findIndex((slot) => slot >= 0)];
-    // Eight misses at once, by a screen reader's clicks on a given cell.
-    const { beeps, tones } = await ui.page.evaluate((id) => {
-        const cell = [...document.querySelectorAll(".window *")].find((node) => node.kuorinaId === id);
-        for (let miss = 0; miss < 8; miss++) cell.click();
-        return { beeps: globalThis.kuorinaPage.beeps, tones: globalThis.kuorinaPage.beepTimes };
-    }, given);
-    assert.equal((await ui.state()).missCount, 8);
-    assert.equal(beeps, 8, "the module asked for a beep a miss");
-    assert.ok(tones.length >= 2, `tones scheduled: ${JSON.stringify(tones)}`);
-    const last = tones.at(-1)[0] - tones[0][0];
-    assert.ok(last <= 3 * TONE_PERIOD + 1e-6, `the last tone starts ${last.toFixed(2)} s after the first`);
+    // Eight misses at once, by a screen reader's clicks on a given cell,
+    // each burst once the tones before it have sounded: one tone sounds at
+    // once and three wait, whatever the audio clock reads by then.
+    for (let burst = 1; burst <= 4; burst++) {
+        await ui.click(given); // a real click, which lets the page sound
+        await ui.page.waitForTimeout(250 + 70 * burst);
+        const { beeps, tones } = await ui.page.evaluate((id) => {
+            const cell = [...document.querySelectorAll(".window *")].find((node) => node.kuorinaId === id);
+            const hooks = globalThis.kuorinaPage;
+            const [lastStart] = hooks.beepTimes.at(-1);
+            const before = hooks.beeps;
+            for (let miss = 0; miss < 8; miss++) cell.click();
+            return { beeps: hooks.beeps - before, tones: hooks.beepTimes.filter(([start]) => start > lastStart) };
+        }, given);
+        assert.equal(beeps, 8, "the module asked for a beep a miss");
+        assert.ok(tones[0][0] > 0, "the audio clock has moved");
+        assert.equal(tones.length, 4, `burst ${burst}: tones start at ${tones.map(([start]) => start)}`);
+        const last = tones.at(-1)[0] - tones[0][0];
+        assert.ok(Math.abs(last - 3 * TONE_PERIOD) < 1e-6, `the last tone starts ${last} s after the first`);
+        // New bursts come once these have sounded.
+        await ui.page.waitForTimeout(1000 * (last + TONE_PERIOD));
+        await ui.page.getByRole("button", { name: "問題セット" }).click();
+    }
     await ui.close();
 });
 

@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
-import { after, before } from "node:test";
+import { after, before } from "./bounded_test.mjs";
 import { chromium } from "playwright-core";
 import { LAYOUT } from "./expected.mjs";
 import { TEST_MODULE } from "./module_support.mjs";
@@ -33,13 +33,19 @@ export const TYPES = {
 // Serves `folder` (the built site) on 127.0.0.1, which counts as a secure
 // origin for service workers; `module`, where given, is the file served as
 // kuorina.wasm; `headers` go with every file. `requests` lists the paths
-// asked for. `close()` also ends every open connection, as a server gone
-// from the network would.
+// asked for; a path set in `failing` is answered with its status and no
+// file, as a failing host answers. `close()` also ends every open
+// connection, as a server gone from the network would.
 export async function serve({ module = TEST_MODULE, folder = SITE, headers = {} } = {}) {
     const requests = [];
+    const failing = new Map();
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
         requests.push(path);
+        if (failing.has(path)) {
+            response.writeHead(failing.get(path)).end();
+            return;
+        }
         const file = path === "/kuorina.wasm" && module ? module
             : normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
         try {
@@ -54,6 +60,7 @@ export async function serve({ module = TEST_MODULE, folder = SITE, headers = {} 
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        failing,
         close: () => new Promise((ok) => {
             server.closeAllConnections();
             server.close(ok);

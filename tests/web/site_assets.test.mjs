@@ -1,7 +1,7 @@
 // The site's own files as a browser takes them: every file in place, the
 // game's font the subset one and wide enough where the layout needs it, the
 // licence beside it, and a manifest that Chromium reads as installable.
-import { describe, test } from "node:test";
+import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { access, cp, mkdtemp, readFile, readdir, rm } from "node:fs/promises";
@@ -16,7 +16,7 @@ const SITE_FILES = [
     "index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png", "cover-2x.png", "cover-3x.png",
     "kuorina-gothic.woff2", "kuorina-gothic-bold.woff2", "kuorina-gothic-LICENSE.txt",
     "icon-16.png", "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png",
-    "manifest.webmanifest", "service-worker.js",
+    "manifest.webmanifest", "screenshot.png", "screenshot-phone-portrait.png", "service-worker.js",
 ];
 // What the module's build writes, before make-assets.sh adds the rest.
 const BUILT_FILES = ["index.html", "kuorina.js", "kuorina.css", "kuorina.wasm", "cover.png", "cover-2x.png", "cover-3x.png"];
@@ -29,6 +29,14 @@ const FAMILY = "Kuorina Gothic";
 const CUTS = { normal: "KuorinaGothic-Regular", bold: "KuorinaGothic-Bold" };
 // The label whose four ideographic spaces the layout leaves room for on one line.
 const MISS_LABEL = "お手つき回数　　　　回";
+const DOCS = resolve(fileURLToPath(import.meta.url), "../../../docs");
+// The manifest's screenshots for a browser's install dialog: the README's
+// pictures of the window (for wide screens) and of a phone upright (narrow).
+const SCREENSHOTS = [
+    { file: "screenshot.png", sizes: "545x644", formFactor: "kWide" },
+    { file: "screenshot-phone-portrait.png", sizes: "720x1480", formFactor: "kNarrow" },
+];
+const pngSize = (png) => `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
 
 const shared = browserAndSiteForFile();
 
@@ -108,7 +116,7 @@ describe("in the browser", () => {
         assertClean();
     });
 
-    test("the manifest parses, names icons that exist at their sizes, and makes the page installable", async (t) => {
+    test("the manifest parses, has its own id, names icons and screenshots that exist at their sizes, and makes the page installable", async (t) => {
         const context = await launchProfile();
         t.after(() => context.close());
         const { page, assertClean } = await watchedPage(context);
@@ -124,11 +132,25 @@ describe("in the browser", () => {
         assert.equal(manifest.display, "standalone");
 
         for (const icon of manifest.icons) {
-            const png = await readFile(join(SITE, icon.src));
-            const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+            const size = pngSize(await readFile(join(SITE, icon.src)));
             assert.equal(size, icon.sizes, `${icon.src} is ${size}`);
         }
         assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512"));
+
+        // As Chromium reads them: the id, and each screenshot with its size,
+        // form factor and a Japanese label, the README's picture itself.
+        const { manifest: parsed } = await cdp.send("Page.getAppManifest");
+        const origin = new URL(shared.site.url).origin;
+        assert.equal(parsed.id, `${origin}/kuorina`);
+        assert.equal((await cdp.send("Page.getAppId")).appId, `${origin}/kuorina`);
+        assert.deepEqual(parsed.screenshots.map(({ image, formFactor }) =>
+            ({ file: new URL(image.url).pathname.slice(1), sizes: image.sizes, formFactor })), SCREENSHOTS);
+        for (const { file, sizes } of SCREENSHOTS) {
+            const png = await readFile(join(SITE, file));
+            assert.equal(pngSize(png), sizes, `${file} is ${pngSize(png)}`);
+            assert.ok(png.equals(await readFile(join(DOCS, file))), `${file} is not the README's picture`);
+        }
+        for (const { label } of parsed.screenshots) assert.match(label ?? "", /^[^a-z]*クオリナ/, "a Japanese label");
 
         const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
         assert.deepEqual(installabilityErrors, []);

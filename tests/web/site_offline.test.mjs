@@ -1,15 +1,19 @@
 // The site with its service worker: after one visit the game opens and plays
-// with the server gone; a new build replaces every file of the old at once;
-// and a module that cannot load leaves the page's Japanese message.
-import { after, before, describe, test } from "node:test";
+// with the server gone, at any address of the page; a new build replaces
+// every file of the old at once, never under a game, and the player is told
+// of it; what the host fails to give is never kept; the worker registers
+// under Trusted Types; and a module that cannot load leaves the page's
+// Japanese message.
+import { after, before, describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, stat, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { SITE, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+import { cellName, setUpCells } from "./written_puzzles.mjs";
 
 const ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets");
 
@@ -41,6 +45,28 @@ async function firstVisit(context, url) {
     return watched;
 }
 
+// The phone the page's polite notes are read on.
+const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+// The page's words when a new version waits under a game, and when the
+// browser refuses the worker.
+const NEW_VERSION_TEXT = "ゲームが新しくなりました。問題セットで新しいゲームになります（このゲームはこのまま遊べます）。";
+const NO_OFFLINE_TEXT = "このページは、つながっていない時には遊べません。つながっている間は、このまま遊べます。";
+const CYAN = "rgb(0, 255, 255)";
+
+// A copy of the site served, and a page of it in a new context that its
+// worker serves: the first visit, reloaded once the worker has the files.
+async function pageServedByWorker(t, contextOptions = {}) {
+    const folder = await siteCopy(t);
+    const site = await serveSite(folder);
+    t.after(() => site.close());
+    const context = await browser.newContext(contextOptions);
+    t.after(() => context.close());
+    const watched = await firstVisit(context, site.url);
+    await watched.page.reload();
+    await watched.page.getByRole("button", { name: "問題セット" }).waitFor();
+    return { folder, site, ...watched };
+}
+
 async function setPuzzleAndPaint(page) {
     await page.getByRole("button", { name: "問題セット" }).click();
     await page.getByRole("button", { name: "使用する色：水色" }).click();
@@ -67,7 +93,20 @@ describe("offline", () => {
             assert.ok(fetched.includes(file), `the reload did not fetch ${file}: ${fetched}`);
         }
         assert.deepEqual(fromWorker.filter(([, cached]) => !cached), [], "files came from elsewhere than the worker");
-        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
+        assertClean();
+    });
+
+    test("an address of the page with a fragment or a query opens offline", async (t) => {
+        const site = await serveSite(await siteCopy(t));
+        const context = await browser.newContext();
+        t.after(() => context.close());
+        const { page, assertClean } = await firstVisit(context, site.url);
+        await site.close();
+        for (const address of ["index.html#rules", "index.html?from=home#top", "#top", "?from=home"]) {
+            await page.goto(new URL(address, site.url).href);
+            await page.getByRole("button", { name: "問題セット" }).waitFor();
+        }
         assertClean();
     });
 
@@ -83,22 +122,10 @@ describe("offline", () => {
         await old.page.getByRole("button", { name: "問題セット" }).waitFor();
         const oldCaches = await old.page.evaluate(() => caches.keys());
 
-        // A new build: a page with a mark of its own, and its worker written anew.
-        const index = join(folder, "index.html");
-        await writeFile(index, (await readFile(index, "utf-8")).replace("<head>", '<head><meta name="build" content="new">'));
-        await writeWorker(folder);
-        const pageOfBuild = (page) => page.evaluate(async () =>
-            /name="build"/.test(await (await fetch("./")).text()) ? "new" : "old");
-        const waiting = await old.page.evaluate(async () => {
-            const registration = await navigator.serviceWorker.getRegistration();
-            await registration.update();
-            const worker = registration.installing ?? registration.waiting;
-            while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
-            return worker.state;
-        });
+        await newBuild(folder, "new");
         // While the old page is open it keeps the old files, all of them.
-        assert.equal(waiting, "installed");
-        assert.equal(await pageOfBuild(old.page), "old");
+        assert.equal(await newVersionInstalled(old.page), "installed");
+        assert.equal(await buildServed(old.page), "old");
         old.assertClean();
         await old.page.close();
         // The new worker takes over once the browser has seen the old page
@@ -109,12 +136,99 @@ describe("offline", () => {
         await next.page.goto(site.url);
         await next.page.getByRole("button", { name: "問題セット" }).waitFor();
         assert.equal(await next.page.locator('meta[name="build"]').count(), 1, "the next visit opened the old page");
-        assert.equal(await pageOfBuild(next.page), "new");
+        assert.equal(await buildServed(next.page), "new");
         const newCaches = await next.page.evaluate(() => caches.keys());
         assert.equal(newCaches.length, 1, `caches: ${newCaches}`);
         assert.notDeepEqual(newCaches, oldCaches);
-        assert.equal(await setPuzzleAndPaint(next.page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(next.page), CYAN);
         next.assertClean();
+    });
+});
+
+// A new build of the site in `folder`: a page with a mark of its own, and its
+// worker written anew.
+async function newBuild(folder, mark) {
+    const index = join(folder, "index.html");
+    const page = (await readFile(index, "utf-8")).replace(/<meta name="build"[^>]*>/, "");
+    await writeFile(index, page.replace("<head>", `<head><meta name="build" content="${mark}">`));
+    await writeWorker(folder);
+}
+
+// The mark of the build whose page the worker serves, or "old" for none.
+const buildServed = (page) => page.evaluate(async () =>
+    /name="build" content="([^"]+)"/.exec(await (await fetch("./")).text())?.[1] ?? "old");
+
+// Has the browser look for a new version, and gives the state its worker
+// comes to once installed: "installed" while it waits.
+const newVersionInstalled = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing ?? registration.waiting;
+    while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+    return worker.state;
+});
+
+// The mark of the build the page shown came from, once it is there.
+async function buildShown(page, mark) {
+    await page.locator(`meta[name="build"][content="${mark}"]`).waitFor({ state: "attached", timeout: 10_000 });
+    await page.getByRole("button", { name: "問題セット" }).waitFor();
+}
+
+describe("a new version", () => {
+    test("waiting, it takes over at the next load when no game is under way", async (t) => {
+        const { folder, page, assertClean } = await pageServedByWorker(t);
+        await newBuild(folder, "new");
+        assert.equal(await newVersionInstalled(page), "installed");
+        // A reload alone keeps the old page open as the new one loads, which
+        // would keep the old worker for good: the page itself hands over.
+        await page.reload();
+        await buildShown(page, "new");
+        assert.equal(await buildServed(page), "new");
+        assert.equal((await page.evaluate(() => caches.keys())).length, 1);
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
+        assertClean();
+    });
+
+    test("found under a game, it is told once on a phone, swaps nothing, and comes with the next puzzle", async (t) => {
+        const { folder, page, assertClean } = await pageServedByWorker(t, PHONE);
+        assert.equal(await setPuzzleAndPaint(page), CYAN); // puzzle 1 under way
+        await page.evaluate(() => {
+            globalThis.notesMade = 0;
+            new MutationObserver((changes) => {
+                for (const change of changes) globalThis.notesMade += [...change.addedNodes].filter((node) => node.matches?.(".note")).length;
+            }).observe(document.body, { childList: true });
+        });
+        // Two builds in turn, the second taking the first's place as it waits.
+        for (const mark of ["second", "third"]) {
+            await newBuild(folder, mark);
+            assert.equal(await newVersionInstalled(page), "installed");
+        }
+        const note = page.getByRole("status").filter({ hasText: NEW_VERSION_TEXT });
+        await note.waitFor();
+        assert.equal(await page.evaluate(() => globalThis.notesMade), 1, "the player was told more than once");
+        const shown = await note.evaluate((node) => {
+            const box = node.getBoundingClientRect();
+            return { fontSize: parseFloat(getComputedStyle(node).fontSize), left: box.left, right: box.right,
+                bottom: box.bottom, width: innerWidth, height: innerHeight };
+        });
+        assert.ok(shown.fontSize >= 16, `${shown.fontSize} px`);
+        assert.ok(shown.left >= 16 && shown.right <= shown.width - 16 && shown.bottom <= shown.height,
+            `the note runs ${shown.left}–${shown.right} of ${shown.width}, down to ${shown.bottom} of ${shown.height}`);
+        // Nothing swapped under the game.
+        assert.equal(await buildServed(page), "old");
+        const cell = page.getByRole("button", { name: "1行1列のマス" });
+        assert.equal(await cell.evaluate((node) => getComputedStyle(node).backgroundColor), CYAN);
+
+        // The next puzzle comes from the new version, with its number.
+        await page.getByRole("textbox", { name: "問題番号" }).fill("3");
+        await page.getByRole("button", { name: "問題セット" }).click();
+        await buildShown(page, "third");
+        await page.getByRole("status").filter({ hasText: "お手つきは１０回までです。" }).waitFor();
+        assert.equal(await page.getByRole("textbox", { name: "問題番号" }).inputValue(), "3");
+        const cells = await Promise.all(Array.from({ length: 25 }, (_, index) => page.getByRole("button", { name: cellName(index) })
+            .evaluate((node) => getComputedStyle(node).backgroundColor)));
+        assert.deepEqual(cells, setUpCells(3));
+        assertClean();
     });
 });
 
@@ -139,10 +253,10 @@ const writeWorker = (folder) =>
 
 // What the worker takes when it installs: what a game needs offline (the
 // page, its script, style, module, both faces of its font, the plain cover
-// and the page's icon, and the manifest), and nothing a player does not
-// need to play.
-const INSTALLED = ["/", "/cover.png", "/icon-32.png", "/kuorina-gothic-bold.woff2", "/kuorina-gothic.woff2",
-    "/kuorina.css", "/kuorina.js", "/kuorina.wasm", "/manifest.webmanifest"];
+// and the page's icon, and the manifest with the icon Chromium asks for at
+// every load), and nothing a player does not need to play.
+const INSTALLED = ["/", "/cover.png", "/icon-192.png", "/icon-32.png", "/kuorina-gothic-bold.woff2",
+    "/kuorina-gothic.woff2", "/kuorina.css", "/kuorina.js", "/kuorina.wasm", "/manifest.webmanifest"];
 
 describe("the worker's caches", () => {
     test("it installs what a game needs offline, and keeps the rest once a page has asked for it", async (t) => {
@@ -175,6 +289,36 @@ describe("the worker's caches", () => {
         assertClean();
     });
 
+    // What the host answers while it fails, and what the page gets then.
+    const FAILURES = [
+        { file: "cover-3x.png", status: 503, standIn: "cover.png" },
+        { file: "icon-512.png", status: 404 },
+        { file: "kuorina-gothic-LICENSE.txt", status: 503 },
+    ];
+    test("a file the host fails to give is never kept: it comes once the host recovers, and then offline", async (t) => {
+        const { folder, site, page, errors } = await pageServedByWorker(t);
+        const fetched = (file) => page.evaluate(async (file) => {
+            const response = await fetch(file);
+            return { status: response.status, length: (await response.arrayBuffer()).byteLength };
+        }, file);
+        const size = async (file) => (await stat(join(folder, file))).size;
+        for (const { file, status } of FAILURES) site.failing.set(`/${file}`, status);
+        for (const { file, status, standIn } of FAILURES) {
+            const expected = standIn ? { status: 200, length: await size(standIn) } : { status, length: 0 };
+            assert.deepEqual(await fetched(file), expected, `${file} while the host fails`);
+        }
+        site.failing.clear();
+        for (const { file } of FAILURES) {
+            assert.deepEqual(await fetched(file), { status: 200, length: await size(file) }, `${file} once the host recovers`);
+        }
+        await site.close();
+        for (const { file } of FAILURES) {
+            assert.deepEqual(await fetched(file), { status: 200, length: await size(file) }, `${file} offline`);
+        }
+        // The failed answers themselves are all the page reports.
+        assert.deepEqual(errors.filter((error) => !/status of (404|503)/.test(error)), []);
+    });
+
     test("two builds served from folders of one origin keep each other's files", async (t) => {
         const parent = await mkdtemp(join(tmpdir(), "kuorina-origin-"));
         t.after(() => rm(parent, { recursive: true, force: true }));
@@ -191,7 +335,7 @@ describe("the worker's caches", () => {
 
         const { page, assertClean } = await watchedPage(context);
         await page.goto(`${site.url}a/`);
-        assert.equal(await setPuzzleAndPaint(page), "rgb(0, 255, 255)");
+        assert.equal(await setPuzzleAndPaint(page), CYAN);
         assertClean();
     });
 
@@ -235,6 +379,37 @@ describe("the worker's caches", () => {
         }
         assertClean();
     });
+});
+
+describe("under Trusted Types", () => {
+    // The host's policy, and whether the worker is there for offline play.
+    const CASES = [
+        { policy: "require-trusted-types-for 'script'", offline: true },
+        { policy: "require-trusted-types-for 'script'; trusted-types 'none'", offline: false },
+    ];
+    for (const { policy, offline } of CASES) {
+        test(`with ${policy}, ${offline ? "the worker registers" : "the player is told there is no offline play"}, and the game plays`, async (t) => {
+            const site = await serveSite(await siteCopy(t), { "Content-Security-Policy": policy });
+            t.after(() => site.close());
+            const context = await browser.newContext();
+            t.after(() => context.close());
+            const { page, errors } = await watchedPage(context);
+            await page.goto(site.url);
+            if (offline) {
+                const registered = await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                    new Promise((done) => setTimeout(() => done(false), 10_000))]));
+                assert.ok(registered, "no worker registered");
+            } else {
+                await page.getByRole("status").filter({ hasText: NO_OFFLINE_TEXT }).waitFor();
+                assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
+            }
+            assert.equal(await setPuzzleAndPaint(page), CYAN);
+            // Only the policy's refusal and the page's own word of it.
+            const unexpected = offline ? errors
+                : errors.filter((error) => !/TrustedTypePolicy|Trusted Type|service worker could not be registered/.test(error));
+            assert.deepEqual(unexpected, []);
+        });
+    }
 });
 
 describe("a module that fails to load", () => {

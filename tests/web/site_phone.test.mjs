@@ -2,7 +2,7 @@
 // screen's density and no other (the page's preload of it included),
 // offline too; the icons a home screen takes; and the page's own words,
 // loading and failing, as a phone shows them.
-import { describe, test } from "node:test";
+import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";

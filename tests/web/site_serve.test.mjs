@@ -1,7 +1,7 @@
 // scripts/serve-web.sh as a player runs it: a clear word for a port that
 // is none, the port the system gave for PORT=0, a plain answer to a path
 // no file can have, and a rebuild whenever any input of the build changed.
-import { describe, test } from "node:test";
+import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
 import { stat, utimes } from "node:fs/promises";
@@ -72,7 +72,7 @@ describe("the site is rebuilt", () => {
     for (const input of ["qt/resources/cover.png", "cmake/wasm32-wasi.cmake", "cmake/number_libraries.cmake",
         "CMakeLists.txt", "core/CMakeLists.txt",
         "web/CMakeLists.txt", "tests/layout/typed_number_cases.h", "web/assets/make_font.py", "packaging/icon/kuorina-32.png",
-        "web/kuorina.css"]) {
+        "web/kuorina.css", "docs/screenshot-phone-portrait.png"]) {
         test(`when ${input} changed`, async (t) => {
             const path = join(ROOT, input);
             const { atime, mtime } = await stat(path);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Adds the web site's own assets to a built site folder: the game's font cut
-# from Monapo with its licence, the icons, the web app manifest and, last,
-# the service worker that keeps the folder's files for offline play.
+# from Monapo with its licence, the icons, the web app manifest with its
+# screenshots and, last, the service worker that keeps the folder's files for
+# offline play.
 #
 # Usage: bash web/assets/make-assets.sh SITE_DIR
 # Needs /usr/bin/python3 with fontTools and brotli (python3-fonttools,
@@ -54,6 +55,9 @@ cp "$root/packaging/icon/kuorina-32.png" "$site/icon-32.png"
 cp "$root/packaging/icon/kuorina-touch-180.png" "$site/apple-touch-icon.png"
 cp "$root/packaging/icon/kuorina-maskable-512.png" "$site/icon-maskable-512.png"
 
+# The README's pictures of the window and of a phone upright, which the
+# manifest names for a browser's install dialog.
+cp "$root/docs/screenshot.png" "$root/docs/screenshot-phone-portrait.png" "$site/"
 sed "s/@FACE_COLOUR@/$face_colour/g" "$here/manifest.webmanifest.in" >"$site/manifest.webmanifest"
 # The page's own colour for a phone browser's bars, before the game has drawn.
 sed -i "s/@FACE_COLOUR@/$face_colour/g" "$site/index.html"

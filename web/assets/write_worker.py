@@ -28,12 +28,16 @@ ON_DEMAND = {
     # The font's licence, which ships beside the font for whoever reads it.
     "kuorina-gothic-LICENSE.txt": None,
     # The manifest's icons and the home screen's, which the browser fetches
-    # itself when it installs the page, and keeps.
+    # itself when it installs the page, and keeps. (Not the 192-pixel one:
+    # Chromium asks for it at every load of the page, offline too, to know
+    # whether the page can be installed, so it is installed with the rest.)
     "icon-16.png": None,
-    "icon-192.png": None,
     "icon-512.png": None,
     "icon-maskable-512.png": None,
     "apple-touch-icon.png": None,
+    # The manifest's screenshots, which only a browser's install dialog shows.
+    "screenshot.png": None,
+    "screenshot-phone-portrait.png": None,
 }
 
 
