@@ -1,27 +1,46 @@
 // The kept game's text: its format line, then one line a field, "name
-// value", in a fixed order, each line ending in a line feed. The number
-// box's text is percent-encoded, so that any text fits on its line.
+// value", in a fixed order, each line ending in a line feed. Every field but
+// two is a whole number within its bounds; the board is a row of 25 digits,
+// 1 for a filled cell, and the number box's text is percent-encoded, so that
+// any text fits on its line.
 #include "kept_game.h"
 
 #include <array>
-#include <charconv>
 #include <limits>
-#include <system_error>
-#include <vector>
 
 #include "palette.h"
 
 namespace kuorina {
 namespace {
 
-// The fields' names, in the order the lines hold them.
-constexpr std::array<std::string_view, 12> NAMES{
-    "puzzle", "filled", "answers", "swatch", "slot", "misses",
-    "empty", "miss-box", "status", "seconds", "since", "number-box",
+constexpr std::int64_t SHORTEST = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t LONGEST = std::numeric_limits<std::int16_t>::max();
+
+// The whole-number fields, in the order of their lines, each in the bounds
+// of its type: whether a game could stand so is the record's to say.
+enum Number : std::size_t { PUZZLE, ANSWERS, SWATCH, SLOT, MISSES, EMPTY, MISS_BOX, STATUS, SECONDS, SINCE, NUMBERS };
+
+struct NumberField {
+    std::string_view name;
+    std::int64_t lowest;
+    std::int64_t highest;
 };
 
-// By StatusMessage.
-constexpr std::array<std::string_view, 4> STATUS_WORDS{"design", "new-game", "too-many-misses", "solved"};
+constexpr std::array<NumberField, NUMBERS> NUMBER_FIELDS{{
+    {"puzzle", 0, LONGEST},
+    {"answers", 0, 1},   // 1: shown
+    {"swatch", 0, PALETTE_SIZE},  // its colour number, 0 for none chosen yet
+    {"slot", SHORTEST, LONGEST},
+    {"misses", SHORTEST, LONGEST},
+    {"empty", SHORTEST, LONGEST},
+    {"miss-box", 0, 1},  // 1: the count, 0: the design's text
+    {"status", 0, 3},    // a StatusMessage
+    {"seconds", SHORTEST, LONGEST},
+    {"since", 0, std::numeric_limits<std::int64_t>::max()},
+}};
+
+constexpr std::string_view FILLED = "filled";
+constexpr std::string_view NUMBER_BOX_TEXT = "number-box";
 
 constexpr char HEX[] = "0123456789ABCDEF";
 
@@ -66,123 +85,111 @@ std::optional<std::string> percentDecoded(std::string_view text) {
     return decoded;
 }
 
-// A whole decimal integer within [lowest, highest]: digits with at most a
+// A whole decimal number within the field's bounds: digits with at most a
 // leading minus, nothing else.
-template <typename T>
-std::optional<T> integer(std::string_view text, T lowest, T highest) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < lowest || value > highest) return std::nullopt;
+std::optional<std::int64_t> wholeNumber(std::string_view text, const NumberField& field) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    // Eighteen digits hold any time in milliseconds, and cannot overflow.
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (negative) value = -value;
+    if (value < field.lowest || value > field.highest) return std::nullopt;
     return value;
 }
 
-std::optional<bool> word(std::string_view text, std::string_view yes, std::string_view no) {
-    if (text == yes) return true;
-    if (text == no) return false;
-    return std::nullopt;
-}
-
-// The swatch as a colour number: 0 for none chosen yet, 1..5 for the
-// palette's; -1 for any other colour, which no game holds.
-int swatchNumber(ColourValue colour) {
+// The swatch as a colour number; -1 for a colour no game holds there.
+std::int64_t swatchNumber(ColourValue colour) {
     if (colour == EMPTY_COLOUR) return 0;
     for (std::size_t slot = 0; slot < PALETTE.size(); ++slot) {
-        if (PALETTE[slot] == colour) return static_cast<int>(slot) + 1;
+        if (PALETTE[slot] == colour) return static_cast<std::int64_t>(slot) + 1;
     }
     return -1;
 }
 
-// The text's lines after the format line, each a field's value, or nullopt
-// when the text is not of this format.
-std::optional<std::array<std::string_view, NAMES.size()>> values(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // cut short
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
+// Reads the text's lines one by one.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+
+    // The next line, or nullopt where none ends in a line feed.
+    std::optional<std::string_view> next() {
+        const std::size_t end = text_.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view line = text_.substr(0, end);
+        text_.remove_prefix(end + 1);
+        return line;
     }
-    if (lines.size() != NAMES.size() + 1 || lines[0] != KEPT_GAME_FORMAT) return std::nullopt;
-    std::array<std::string_view, NAMES.size()> found;
-    for (std::size_t i = 0; i < NAMES.size(); ++i) {
-        const std::string_view line = lines[i + 1];
-        if (line.size() <= NAMES[i].size() || !line.starts_with(NAMES[i]) || line[NAMES[i].size()] != ' ') {
+    // The value of the next line, if it is the field `name`'s.
+    std::optional<std::string_view> value(std::string_view name) {
+        const std::optional<std::string_view> line = next();
+        if (!line || line->size() <= name.size() || !line->starts_with(name) || (*line)[name.size()] != ' ') {
             return std::nullopt;
         }
-        found[i] = line.substr(NAMES[i].size() + 1);
+        return line->substr(name.size() + 1);
     }
-    return found;
-}
+    bool done() const { return text_.empty(); }
+
+private:
+    std::string_view text_;
+};
 
 }  // namespace
 
 std::string keptGameText(const KeptGame& kept) {
     const GameRecord& game = kept.game;
-    std::string filled;
-    for (const bool cell : game.filled) filled += cell ? '1' : '0';
-    const std::array<std::string, NAMES.size()> fields{
-        std::to_string(game.puzzle),
-        filled,
-        game.answersVisible ? "shown" : "hidden",
-        std::to_string(swatchNumber(game.swatchColour)),
-        std::to_string(game.selectedSlot),
-        std::to_string(game.missCount),
-        std::to_string(game.emptyCellCount),
-        game.missCountShown ? "count" : "design",
-        std::string(STATUS_WORDS[static_cast<std::size_t>(game.status)]),
-        std::to_string(game.elapsedSeconds),
-        std::to_string(kept.countedSinceMs),
-        percentEncoded(kept.numberBoxText),
+    const std::array<std::int64_t, NUMBERS> numbers{
+        game.puzzle,    game.answersVisible ? 1 : 0,  swatchNumber(game.swatchColour),
+        game.selectedSlot, game.missCount,           game.emptyCellCount,
+        game.missCountShown ? 1 : 0, static_cast<std::int64_t>(game.status), game.elapsedSeconds,
+        kept.countedSinceMs,
     };
     std::string text = std::string(KEPT_GAME_FORMAT) + "\n";
-    for (std::size_t i = 0; i < NAMES.size(); ++i) text += std::string(NAMES[i]) + " " + fields[i] + "\n";
+    for (std::size_t i = 0; i < NUMBERS; ++i) {
+        text += std::string(NUMBER_FIELDS[i].name) + " " + std::to_string(numbers[i]) + "\n";
+    }
+    text += std::string(FILLED) + " ";
+    for (const bool cell : game.filled) text += cell ? '1' : '0';
+    text += "\n" + std::string(NUMBER_BOX_TEXT) + " " + percentEncoded(kept.numberBoxText) + "\n";
     return text;
 }
 
 std::optional<KeptGame> readKeptGame(std::string_view text) {
-    const auto fields = values(text);
-    if (!fields) return std::nullopt;
-    const auto& [puzzle, filled, answers, swatch, slot, misses, empty, missBox, status, seconds, since, numberBox] =
-        *fields;
-    using Short = std::int16_t;
-    constexpr Short SHORTEST = std::numeric_limits<Short>::min();
-    constexpr Short LONGEST = std::numeric_limits<Short>::max();
+    Lines lines(text);
+    if (lines.next() != KEPT_GAME_FORMAT) return std::nullopt;
+    std::array<std::int64_t, NUMBERS> numbers{};
+    for (std::size_t i = 0; i < NUMBERS; ++i) {
+        const std::optional<std::string_view> value = lines.value(NUMBER_FIELDS[i].name);
+        const std::optional<std::int64_t> number = value ? wholeNumber(*value, NUMBER_FIELDS[i]) : std::nullopt;
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+    }
+    const std::optional<std::string_view> filled = lines.value(FILLED);
+    const std::optional<std::string_view> box = lines.value(NUMBER_BOX_TEXT);
+    std::optional<std::string> boxText = box ? percentDecoded(*box) : std::nullopt;
+    if (!filled || filled->size() != CELL_COUNT || !boxText || !lines.done()) return std::nullopt;
 
     KeptGame kept;
     GameRecord& game = kept.game;
-    const auto puzzleNumber = integer<int>(puzzle, 0, 1000);
-    const auto answersShown = word(answers, "shown", "hidden");
-    const auto swatchNumber = integer<int>(swatch, 0, PALETTE_SIZE);
-    const auto selectedSlot = integer<Short>(slot, SHORTEST, LONGEST);
-    const auto missCount = integer<Short>(misses, SHORTEST, LONGEST);
-    const auto emptyCells = integer<Short>(empty, SHORTEST, LONGEST);
-    const auto countShown = word(missBox, "count", "design");
-    const auto elapsed = integer<Short>(seconds, SHORTEST, LONGEST);
-    const auto sinceMs = integer<std::int64_t>(since, 0, std::numeric_limits<std::int64_t>::max());
-    auto boxText = percentDecoded(numberBox);
-    if (!puzzleNumber || !answersShown || !swatchNumber || !selectedSlot || !missCount || !emptyCells ||
-        !countShown || !elapsed || !sinceMs || !boxText || filled.size() != CELL_COUNT) {
-        return std::nullopt;
-    }
     for (std::size_t i = 0; i < CELL_COUNT; ++i) {
-        if (filled[i] != '0' && filled[i] != '1') return std::nullopt;
-        game.filled[i] = filled[i] == '1';
+        if ((*filled)[i] != '0' && (*filled)[i] != '1') return std::nullopt;
+        game.filled[i] = (*filled)[i] == '1';
     }
-    std::size_t statusIndex = 0;
-    while (statusIndex < STATUS_WORDS.size() && STATUS_WORDS[statusIndex] != status) ++statusIndex;
-    if (statusIndex == STATUS_WORDS.size()) return std::nullopt;
-
-    game.puzzle = *puzzleNumber;
-    game.answersVisible = *answersShown;
-    game.swatchColour = *swatchNumber == 0 ? EMPTY_COLOUR : colourOfNumber(*swatchNumber);
-    game.selectedSlot = *selectedSlot;
-    game.missCount = *missCount;
-    game.emptyCellCount = *emptyCells;
-    game.missCountShown = *countShown;
-    game.status = static_cast<StatusMessage>(statusIndex);
-    game.elapsedSeconds = *elapsed;
-    kept.countedSinceMs = *sinceMs;
+    const auto shortNumber = [&numbers](Number field) { return static_cast<std::int16_t>(numbers[field]); };
+    game.puzzle = static_cast<int>(numbers[PUZZLE]);
+    game.answersVisible = numbers[ANSWERS] == 1;
+    game.swatchColour = numbers[SWATCH] == 0 ? EMPTY_COLOUR : colourOfNumber(static_cast<int>(numbers[SWATCH]));
+    game.selectedSlot = shortNumber(SLOT);
+    game.missCount = shortNumber(MISSES);
+    game.emptyCellCount = shortNumber(EMPTY);
+    game.missCountShown = numbers[MISS_BOX] == 1;
+    game.status = static_cast<StatusMessage>(numbers[STATUS]);
+    game.elapsedSeconds = shortNumber(SECONDS);
+    kept.countedSinceMs = numbers[SINCE];
     kept.numberBoxText = std::move(*boxText);
     return kept;
 }

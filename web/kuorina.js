@@ -13,6 +13,9 @@
     // would go on sounding long after the clicks.
     const BEEPS_WAITING_AT_MOST = 3;
     const BEEP_TIMES_KEPT = 8;
+    // The tab's game, kept for as long as the tab lives, under a name of this
+    // copy of the game's folder: two copies on one site keep their own.
+    const KEPT_GAME = `kuorina-game ${new URL(".", location.href).pathname}`;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -32,6 +35,12 @@
     }
     function text(pointer, length) {
         return decoder.decode(bytes().subarray(pointer, pointer + length));
+    }
+    // A text into the module's buffer as UTF-8 where it fits; its whole length.
+    function written(value, pointer, capacity) {
+        const encoded = encoder.encode(value);
+        if (encoded.length <= capacity) bytes().set(encoded, pointer);
+        return encoded.length;
     }
 
     function beep() {
@@ -111,9 +120,7 @@
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
             if (fold) value = value.normalize("NFKC");
-            const encoded = encoder.encode(value);
-            if (encoded.length <= capacity) bytes().set(encoded, pointer);
-            return encoded.length;
+            return written(value, pointer, capacity);
         },
         armTimer(delay) {
             clearTimeout(timer);
@@ -127,6 +134,34 @@
             timer = 0;
         },
         now: () => performance.now(),
+        wallClock: () => Date.now(),
+        scrollLeft: () => window.scrollX,
+        scrollTop: () => window.scrollY,
+        scrollTo(left, top) {
+            window.scrollTo(left, top);
+        },
+        // A browser that keeps nothing (storage switched off, full) plays on
+        // without; a game it could not keep replaces no older one.
+        keep(pointer, length) {
+            try {
+                sessionStorage.setItem(KEPT_GAME, text(pointer, length));
+            } catch {
+                try {
+                    sessionStorage.removeItem(KEPT_GAME);
+                } catch {
+                    // Nothing kept, nothing to forget.
+                }
+            }
+        },
+        readKept(pointer, capacity) {
+            let kept = "";
+            try {
+                kept = sessionStorage.getItem(KEPT_GAME) ?? "";
+            } catch {
+                // Nothing kept: a fresh game.
+            }
+            return written(kept, pointer, capacity);
+        },
         beep,
     };
 
@@ -193,11 +228,32 @@
     }
 
     // What the module arranges the page for: the layout viewport, which an
-    // on-screen keyboard and a pinch zoom leave alone, and the pointer.
+    // on-screen keyboard and a pinch zoom leave alone, the pointer, and what
+    // the browser does to the page's width and its texts, read from a probe
+    // nobody sees: a classic scrollbar's width (0 where scrollbars overlay
+    // the page), the text size against the standard 16 px, and the smallest
+    // text the browser draws.
     const coarsePointer = matchMedia("(pointer: coarse)");
+    let probe = null;
+    function textProbe() {
+        if (probe) return probe;
+        probe = document.createElement("div");
+        probe.className = "probe";
+        probe.setAttribute("aria-hidden", "true");
+        probe.append(document.createElement("div"), document.createElement("div"));
+        document.body.append(probe);
+        return probe;
+    }
     function viewport() {
         const root = document.documentElement;
-        return [root.clientWidth, root.clientHeight, coarsePointer.matches ? 1 : 0];
+        const [large, smallest] = textProbe().children;
+        const scrollbar = probe.offsetWidth - probe.clientWidth;
+        // The width without the scrollbar the page may show now: the module
+        // takes a scrollbar's width off where its page scrolls.
+        const shown = Math.min(Math.max(innerWidth - root.clientWidth, 0), scrollbar);
+        const fontSize = (node) => parseFloat(getComputedStyle(node).fontSize);
+        return [root.clientWidth + shown, root.clientHeight, coarsePointer.matches ? 1 : 0, scrollbar,
+            fontSize(large) / 160, fontSize(smallest)];
     }
 
     function listen() {
@@ -228,14 +284,19 @@
             bytes().set(key, scratch);
             if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
         });
+        // A hidden tab may be dropped without a word: the tab keeps its game first.
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
+            else exports.kuorina_hidden();
         });
+        window.addEventListener("pagehide", () => exports.kuorina_hidden());
         const resize = () => exports.kuorina_resize(...viewport(), idOf(document.activeElement));
         window.addEventListener("resize", resize);
         coarsePointer.addEventListener("change", resize);
-        window.visualViewport?.addEventListener("resize", () =>
-            exports.kuorina_visual_viewport(idOf(document.activeElement)));
+        // The browser's text size changing resizes the probe's larger text.
+        new ResizeObserver(resize).observe(textProbe().firstElementChild);
+        window.visualViewport?.addEventListener("resize", () => exports.kuorina_visual_viewport(
+            idOf(document.activeElement), visualViewport.height * visualViewport.scale));
     }
 
     function fail(error) {

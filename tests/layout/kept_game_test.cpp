@@ -17,16 +17,16 @@ namespace {
 // press and the swatch's own (slot 9), three misses, 65 seconds, typed "１2 ".
 constexpr std::string_view WRITTEN = "kuorina-game 1\n"
                                      "puzzle 1\n"
-                                     "filled 0110010010001000000000001\n"
-                                     "answers hidden\n"
+                                     "answers 0\n"
                                      "swatch 3\n"
                                      "slot 9\n"
                                      "misses 3\n"
                                      "empty 19\n"
-                                     "miss-box count\n"
-                                     "status new-game\n"
+                                     "miss-box 1\n"
+                                     "status 1\n"
                                      "seconds 65\n"
                                      "since 1764579600500\n"
+                                     "filled 0110010010001000000000001\n"
                                      "number-box %EF%BC%912%20\n";
 
 KeptGame writtenGame() {
@@ -66,10 +66,10 @@ TEST(KeptGame, KeepsAnyNumberBoxText) {
 
 TEST(KeptGame, KeepsEveryStatusAndTheOpeningClock) {
     const std::pair<StatusMessage, std::string_view> statuses[] = {
-        {StatusMessage::Design, "status design\n"},
-        {StatusMessage::NewGame, "status new-game\n"},
-        {StatusMessage::TooManyMisses, "status too-many-misses\n"},
-        {StatusMessage::Solved, "status solved\n"},
+        {StatusMessage::Design, "status 0\n"},
+        {StatusMessage::NewGame, "status 1\n"},
+        {StatusMessage::TooManyMisses, "status 2\n"},
+        {StatusMessage::Solved, "status 3\n"},
     };
     for (const auto& [status, line] : statuses) {
         KeptGame kept = writtenGame();
@@ -107,7 +107,7 @@ const Unreadable UNREADABLE[] = {
     {"AnotherVersion", "kuorina-game 2" + std::string(WRITTEN.substr(WRITTEN.find('\n')))},
     {"AnotherProgram", "{\"puzzle\":1}"},
     {"CutShort", std::string(WRITTEN.substr(0, WRITTEN.size() - 1))},
-    {"CutAtALine", std::string(WRITTEN.substr(0, WRITTEN.find("since")))},
+    {"CutAtALine", std::string(WRITTEN.substr(0, WRITTEN.find("filled")))},
     {"ALineMore", std::string(WRITTEN) + "extra 1\n"},
     {"WindowsLineEnds", changed("misses", "misses 3\r")},
     {"LineDropped", changed("slot", "")},
@@ -121,8 +121,8 @@ const Unreadable UNREADABLE[] = {
     {"SwatchOfNoColour", changed("swatch", "swatch 6")},
     {"ShortBoard", changed("filled", "filled 011001001000100000000000")},
     {"BoardOfOtherMarks", changed("filled", "filled 01100100100010000000000x1")},
-    {"UnknownStatus", changed("status", "status won")},
-    {"UnknownAnswers", changed("answers", "answers maybe")},
+    {"UnknownStatus", changed("status", "status 4")},
+    {"UnknownAnswers", changed("answers", "answers 2")},
     {"NegativeSince", changed("since", "since -5")},
     {"BadEscape", changed("number-box", "number-box %G1")},
     {"LowerCaseEscape", changed("number-box", "number-box %ef%bc%91")},

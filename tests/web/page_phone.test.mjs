@@ -132,17 +132,18 @@ for (const screen of SCREENS) {
 
         const id = named(ui);
         if (screen.arrangement !== "window") {
-            // A thumb's targets from 360 × 640 up; the play area on screen; readable messages.
+            // A thumb's targets; the play area on screen; readable messages.
             for (const [target, index] of TARGETS) {
                 const at = page.byId[id(target, index)];
-                if (screen.width >= 360) assert.ok(at.width >= 44 && at.height >= 44, `${elementKey(target, index)} is ${at.width} × ${at.height}`);
+                assert.ok(at.width >= screen.target - TOLERANCE && at.height >= screen.target - TOLERANCE,
+                    `${elementKey(target, index)} is ${at.width} × ${at.height}, under ${screen.target}`);
             }
             for (const element of elements.filter((e) => !TEXTS.includes(e.name))) {
                 const { left, top, right, bottom } = page.byId[element.id].screen;
                 assert.ok(left >= 0 && top >= 0 && right <= page.viewportWidth + TOLERANCE && bottom <= page.viewportHeight + TOLERANCE,
                     `${elementKey(element.name, element.index)} is off screen: ${JSON.stringify(page.byId[element.id].screen)}`);
             }
-            if (screen.width >= 360) {
+            if (screen.target === 44) {
                 for (const text of ["Label3", "Text3"]) assert.ok(page.byId[id(text)].fontSize >= 16, `${text} reads at ${page.byId[id(text)].fontSize} px`);
             }
         }
@@ -310,9 +311,11 @@ test("a rotation or a resize in the middle of a game re-arranges the page and ke
     await page.clock.runFor(7000);
     const before = await ui.state();
     assert.equal(before.missCount, 1);
-    // The cell's width says which arrangement at what scale the page shows.
+    // The cell's width says which arrangement at what scale the page shows:
+    // a touch screen as large as a desktop's gets the landscape one, twice.
     const steps = [
-        [LANDSCAPE, 50], [{ width: 412, height: 915 }, 56 * 412 / 360], [{ width: 1280, height: 1024 }, 41], [PORTRAIT, 56],
+        [LANDSCAPE, 46 * 740 / 640], [{ width: 412, height: 915 }, 50 * 412 / 360], [{ width: 1280, height: 1024 }, 46 * 2],
+        [PORTRAIT, 50],
     ];
     let seconds = before.elapsedSeconds;
     for (const [viewport, cellWidth] of steps) {
