@@ -81,10 +81,12 @@ export function launch() {
 }
 
 // One page for one test, which fails on any page error or console error.
-// `clock`: install page.clock before the page loads; `isMobile` and
-// `deviceScaleFactor` emulate a phone, as Playwright's own options do.
+// `clock`: install page.clock before the page loads, at a time of the
+// test's (a Date) or the tests' usual one; `isMobile` and
+// `deviceScaleFactor` emulate a phone, as Playwright's own options do;
+// `sessionStorage`: what the tab holds when the page first loads.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    isMobile = false, deviceScaleFactor = 1, clock = false } = {}) {
+    isMobile = false, deviceScaleFactor = 1, clock = false, sessionStorage = null } = {}) {
     const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
         serviceWorkers: "block" });
     const page = await context.newPage();
@@ -93,7 +95,13 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
     page.on("console", (message) => {
         if (message.type() === "error") errors.push(`console error: ${message.text()}`);
     });
-    if (clock) await page.clock.install({ time: new Date("2026-12-01T09:00:00Z") });
+    if (clock) await page.clock.install({ time: clock instanceof Date ? clock : new Date("2026-12-01T09:00:00Z") });
+    if (sessionStorage) {
+        await page.addInitScript((entries) => {
+            if (globalThis.sessionStorage.length > 0) return;
+            for (const [key, value] of entries) globalThis.sessionStorage.setItem(key, value);
+        }, Object.entries(sessionStorage));
+    }
     await page.goto(site.url);
     await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
     await page.evaluate(() => document.fonts.ready);
