@@ -260,6 +260,7 @@ void WebWindow::resize(const Viewport& viewport, int focused) {
         keyboardMayHaveGone(viewport.height);
     } else {
         beforeKeyboard_.reset();
+        typingFrom_.reset();
     }
 }
 
@@ -272,16 +273,22 @@ void WebWindow::visualViewportChanged(int focused, double visibleHeight) {
     visibleHeight_ = visibleHeight;
 }
 
+void WebWindow::goingToType() {
+    if (!beforeKeyboard_) typingFrom_ = ScrollPlace{page::scrollLeft(), page::scrollTop()};
+}
+
 void WebWindow::keyboardCame(double visibleHeightBefore) {
     // The first change the keyboard makes; it may change the height again
     // while it stays (a row of suggestions).
-    if (!beforeKeyboard_) beforeKeyboard_ = BeforeKeyboard{page::scrollLeft(), page::scrollTop(), visibleHeightBefore};
+    if (beforeKeyboard_) return;
+    beforeKeyboard_ = {typingFrom_.value_or(ScrollPlace{page::scrollLeft(), page::scrollTop()}), visibleHeightBefore};
 }
 
 void WebWindow::keyboardMayHaveGone(double visibleHeight) {
     if (!beforeKeyboard_ || visibleHeight < beforeKeyboard_->visibleHeight) return;
-    page::scrollTo(beforeKeyboard_->scrollLeft, beforeKeyboard_->scrollTop);
+    page::scrollTo(beforeKeyboard_->place.left, beforeKeyboard_->place.top);
     beforeKeyboard_.reset();
+    typingFrom_.reset();
 }
 
 void WebWindow::keepTypingInView(int focused) {
@@ -467,6 +474,7 @@ int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs
     // text box that takes the focus by this press selects its text at the click.
     clickedLabel_ = isLabel(id) ? id : -1;
     selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
+    if (isTextBox(id)) goingToType();
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
     // The window's background and the page around it are one "elsewhere".
@@ -584,7 +592,10 @@ void WebWindow::moveFocus(int from, bool back) {
         if (isLabel(next) || !focusable(next)) continue;
         page::focus(next);
         // Typing replaces a text box's text, as in the desktop windows.
-        if (isTextBox(next)) page::select(next);
+        if (isTextBox(next)) {
+            goingToType();
+            page::select(next);
+        }
         return;
     }
 }

@@ -93,6 +93,7 @@ private:
     std::string fontSize(double pixels) const;
     bool typing(int focused) const;
     void keepTypingInView(int focused);
+    void goingToType();
     void keyboardCame(double visibleHeightBefore);
     void keyboardMayHaveGone(double visibleHeight);
     void takeUpKeptGame();
@@ -131,11 +132,18 @@ private:
     // The clock's timer: when it started, and the ticks delivered since.
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;
+    // How far the page is scrolled.
+    struct ScrollPlace {
+        double left = 0;
+        double top = 0;
+    };
+    // Where the page stood when the player last went to type: a browser
+    // scrolls the text box into view itself before it tells of the keyboard.
+    std::optional<ScrollPlace> typingFrom_;
     // Where the page stood before an on-screen keyboard came over it, to go
     // back there when it goes, and the visible height then.
     struct BeforeKeyboard {
-        double scrollLeft = 0;
-        double scrollTop = 0;
+        ScrollPlace place;
         double visibleHeight = 0;
     };
     std::optional<BeforeKeyboard> beforeKeyboard_;

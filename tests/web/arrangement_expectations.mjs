@@ -47,6 +47,8 @@ export const TEXTS = ["Label6", "Label8", "Label10", "Label11", "Label12", "Labe
 export const ARRANGEMENTS = {
     window: {
         width: 545, height: 644, playHeight: 644,
+        // The cover picture, 95 × 134 pixels, as drawn at scale 1.
+        cover: [95, 134],
         board: { left: 32, top: 24, pitch: 48, cell: 41, answer: [8, 8, 25, 25] },
         palette: { left: 32, top: 312, pitch: 32, size: 25 }, swatch: [224, 304, 41, 41],
         boxes: {
@@ -64,7 +66,7 @@ export const ARRANGEMENTS = {
             ["Label4", "Label3"], ["Label10", "Label8"], ["Label12", "Label11"], ["Label13", "Label11"]],
     },
     portrait: {
-        width: 360, height: 1124, playHeight: 560,
+        width: 360, height: 1124, playHeight: 560, cover: [142.5, 201],
         board: { left: 43, top: 37, pitch: 56, cell: 50, answer: [8, 8, 30, 30] },
         palette: { left: 15, top: 340, pitch: 52, size: 44 }, swatch: [297, 338, 48, 48],
         boxes: {
@@ -84,7 +86,7 @@ export const ARRANGEMENTS = {
         centred: ["Label9", "Label2", "Label5", "Label1", "Label4", "Label3", "Label7", "Label8"],
     },
     landscape: {
-        width: 640, height: 626, playHeight: 280,
+        width: 640, height: 626, playHeight: 280, cover: [142.5, 201],
         board: { left: 15, top: 13, pitch: 52, cell: 46, answer: [7, 7, 28, 28] },
         palette: { left: 288, top: 224, pitch: 52, size: 44 }, swatch: [584, 222, 48, 48],
         boxes: {
@@ -128,6 +130,10 @@ export const SCREENS = [
     { width: 820, height: 1180, touch: true, arrangement: "portrait", scale: 1180 / 560, target: 44 },
     { width: 1024, height: 768, touch: true, arrangement: "landscape", scale: 1.6, target: 44 },
     { width: 1180, height: 820, touch: true, arrangement: "landscape", scale: 1180 / 640, target: 44 },
+    // A touch screen as tall as the window is a tablet like any other.
+    { width: 1000, height: 644, touch: true, arrangement: "landscape", scale: 1000 / 640, target: 44 },
+    // Narrower than a phone (one zoomed in): three quarters, sideways scrolling.
+    { width: 260, height: 500, touch: true, arrangement: "portrait", scale: 0.75, target: 33, sideways: true },
     { width: 1280, height: 1024, touch: false, arrangement: "window", scale: 1 },
 ];
 
