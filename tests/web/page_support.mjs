@@ -84,11 +84,14 @@ export function launch() {
 // `clock`: install page.clock before the page loads, at a time of the
 // test's (a Date) or the tests' usual one; `isMobile` and
 // `deviceScaleFactor` emulate a phone, as Playwright's own options do;
-// `sessionStorage`: what the tab holds when the page first loads.
+// `sessionStorage`: what the tab holds when the page first loads;
+// `beforeLoad(page)`: what else to do then; `context`: a context of the
+// test's own (a browser profile's), to open the page in instead of a new one.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    isMobile = false, deviceScaleFactor = 1, clock = false, sessionStorage = null } = {}) {
-    const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
-        serviceWorkers: "block" });
+    isMobile = false, deviceScaleFactor = 1, clock = false, sessionStorage = null, beforeLoad = null,
+    context: ownContext = null } = {}) {
+    const context = ownContext ?? await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor,
+        locale: "ja-JP", serviceWorkers: "block" });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
@@ -102,6 +105,7 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
             for (const [key, value] of entries) globalThis.sessionStorage.setItem(key, value);
         }, Object.entries(sessionStorage));
     }
+    await beforeLoad?.(page);
     await page.goto(site.url);
     await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
     await page.evaluate(() => document.fonts.ready);
