@@ -234,20 +234,21 @@
     // the page), the text size against the standard 16 px, and the smallest
     // text the browser draws.
     const coarsePointer = matchMedia("(pointer: coarse)");
-    let probe = null;
-    function textProbe() {
-        if (probe) return probe;
-        probe = document.createElement("div");
-        probe.className = "probe";
-        probe.setAttribute("aria-hidden", "true");
-        probe.append(document.createElement("div"), document.createElement("div"));
-        document.body.append(probe);
-        return probe;
+    let probeNode = null;
+    function probe() {
+        if (probeNode) return probeNode;
+        probeNode = document.createElement("div");
+        probeNode.className = "probe";
+        probeNode.setAttribute("aria-hidden", "true");
+        probeNode.append(document.createElement("div"), document.createElement("div"));
+        document.body.append(probeNode);
+        return probeNode;
     }
     function viewport() {
         const root = document.documentElement;
-        const [large, smallest] = textProbe().children;
-        const scrollbar = probe.offsetWidth - probe.clientWidth;
+        const box = probe();
+        const [large, smallest] = box.children;
+        const scrollbar = box.offsetWidth - box.clientWidth;
         // The width without the scrollbar the page may show now: the module
         // takes a scrollbar's width off where its page scrolls.
         const shown = Math.min(Math.max(innerWidth - root.clientWidth, 0), scrollbar);
@@ -294,7 +295,7 @@
         window.addEventListener("resize", resize);
         coarsePointer.addEventListener("change", resize);
         // The browser's text size changing resizes the probe's larger text.
-        new ResizeObserver(resize).observe(textProbe().firstElementChild);
+        if ("ResizeObserver" in window) new ResizeObserver(resize).observe(probe().firstElementChild);
         window.visualViewport?.addEventListener("resize", () => exports.kuorina_visual_viewport(
             idOf(document.activeElement), visualViewport.height * visualViewport.scale));
     }

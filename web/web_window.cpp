@@ -243,7 +243,7 @@ bool WebWindow::typing(int focused) const {
 
 void WebWindow::resize(const Viewport& viewport, int focused) {
     if (typing(focused) && isKeyboardResize(viewport_, viewport)) {
-        keyboardCame(viewport_.height);
+        keyboardReturn_.keyboardCame(viewport_.height);
         keepTypingInView(focused);
         return;
     }
@@ -257,38 +257,19 @@ void WebWindow::resize(const Viewport& viewport, int focused) {
     }
     // A rotation leaves nothing to go back to.
     if (sameWidth) {
-        keyboardMayHaveGone(viewport.height);
+        keyboardReturn_.visibleHeightIs(viewport.height);
     } else {
-        beforeKeyboard_.reset();
-        typingFrom_.reset();
+        keyboardReturn_.forget();
     }
 }
 
 void WebWindow::visualViewportChanged(int focused, double visibleHeight) {
     // A keyboard over the visual viewport alone, as in the browsers that
     // leave the layout viewport as it is; a pinch zoom keeps the height.
-    if (typing(focused) && visibleHeight < visibleHeight_) keyboardCame(visibleHeight_);
+    if (typing(focused) && visibleHeight < visibleHeight_) keyboardReturn_.keyboardCame(visibleHeight_);
     keepTypingInView(focused);
-    keyboardMayHaveGone(visibleHeight);
+    keyboardReturn_.visibleHeightIs(visibleHeight);
     visibleHeight_ = visibleHeight;
-}
-
-void WebWindow::goingToType() {
-    if (!beforeKeyboard_) typingFrom_ = ScrollPlace{page::scrollLeft(), page::scrollTop()};
-}
-
-void WebWindow::keyboardCame(double visibleHeightBefore) {
-    // The first change the keyboard makes; it may change the height again
-    // while it stays (a row of suggestions).
-    if (beforeKeyboard_) return;
-    beforeKeyboard_ = {typingFrom_.value_or(ScrollPlace{page::scrollLeft(), page::scrollTop()}), visibleHeightBefore};
-}
-
-void WebWindow::keyboardMayHaveGone(double visibleHeight) {
-    if (!beforeKeyboard_ || visibleHeight < beforeKeyboard_->visibleHeight) return;
-    page::scrollTo(beforeKeyboard_->place.left, beforeKeyboard_->place.top);
-    beforeKeyboard_.reset();
-    typingFrom_.reset();
 }
 
 void WebWindow::keepTypingInView(int focused) {
@@ -474,7 +455,7 @@ int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs
     // text box that takes the focus by this press selects its text at the click.
     clickedLabel_ = isLabel(id) ? id : -1;
     selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
-    if (isTextBox(id)) goingToType();
+    if (isTextBox(id)) keyboardReturn_.goingToType();
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
     // The window's background and the page around it are one "elsewhere".
@@ -593,7 +574,7 @@ void WebWindow::moveFocus(int from, bool back) {
         page::focus(next);
         // Typing replaces a text box's text, as in the desktop windows.
         if (isTextBox(next)) {
-            goingToType();
+            keyboardReturn_.goingToType();
             page::select(next);
         }
         return;

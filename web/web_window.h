@@ -10,6 +10,7 @@
 
 #include "arrangement_choice.h"
 #include "box_pointer.h"
+#include "keyboard_return.h"
 #include "outcome.h"
 #include "outcome_view.h"
 #include "puzzle_game.h"
@@ -93,9 +94,6 @@ private:
     std::string fontSize(double pixels) const;
     bool typing(int focused) const;
     void keepTypingInView(int focused);
-    void goingToType();
-    void keyboardCame(double visibleHeightBefore);
-    void keyboardMayHaveGone(double visibleHeight);
     void takeUpKeptGame();
     void keepGame();
     void placeElement(int id);
@@ -132,22 +130,8 @@ private:
     // The clock's timer: when it started, and the ticks delivered since.
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;
-    // How far the page is scrolled.
-    struct ScrollPlace {
-        double left = 0;
-        double top = 0;
-    };
-    // Where the page stood when the player last went to type: a browser
-    // scrolls the text box into view itself before it tells of the keyboard.
-    std::optional<ScrollPlace> typingFrom_;
-    // Where the page stood before an on-screen keyboard came over it, to go
-    // back there when it goes, and the visible height then.
-    struct BeforeKeyboard {
-        ScrollPlace place;
-        double visibleHeight = 0;
-    };
-    std::optional<BeforeKeyboard> beforeKeyboard_;
-    double visibleHeight_ = 0;
+    KeyboardReturn keyboardReturn_;
+    double visibleHeight_ = 0;  // as the visual viewport last told it
     std::string lastKept_;  // the tab's kept game as last written
     std::vector<int> focusIds_;
     std::vector<int> readingIds_;
