@@ -231,8 +231,10 @@
     // on-screen keyboard and a pinch zoom leave alone, the pointer, and what
     // the browser does to the page's width and its texts, read from a probe
     // nobody sees: a classic scrollbar's width (0 where scrollbars overlay
-    // the page), the text size against the standard 16 px, and the smallest
-    // text the browser draws.
+    // the page), the text size against the standard 16 px (a text of 10 rem,
+    // which also tells of a change), and the smallest text the browser draws
+    // (a text of 1 px against the same of 100 px: not every browser says so
+    // in its computed style).
     const coarsePointer = matchMedia("(pointer: coarse)");
     let probeNode = null;
     function probe() {
@@ -240,21 +242,25 @@
         probeNode = document.createElement("div");
         probeNode.className = "probe";
         probeNode.setAttribute("aria-hidden", "true");
-        probeNode.append(document.createElement("div"), document.createElement("div"));
+        probeNode.append(document.createElement("div"), document.createElement("span"), document.createElement("span"));
+        probeNode.lastChild.textContent = probeNode.children[1].textContent = "00000";
         document.body.append(probeNode);
         return probeNode;
     }
     function viewport() {
         const root = document.documentElement;
         const box = probe();
-        const [large, smallest] = box.children;
+        const [large, smallest, reference] = box.children;
         const scrollbar = box.offsetWidth - box.clientWidth;
         // The width without the scrollbar the page may show now: the module
         // takes a scrollbar's width off where its page scrolls.
         const shown = Math.min(Math.max(innerWidth - root.clientWidth, 0), scrollbar);
-        const fontSize = (node) => parseFloat(getComputedStyle(node).fontSize);
+        const width = (node) => node.getBoundingClientRect().width;
+        // Browsers offer minimum font sizes in whole pixels; the widths are
+        // laid out in 64ths of one.
+        const minimumFont = Math.round((100 * width(smallest)) / width(reference));
         return [root.clientWidth + shown, root.clientHeight, coarsePointer.matches ? 1 : 0, scrollbar,
-            fontSize(large) / 160, fontSize(smallest)];
+            parseFloat(getComputedStyle(large).fontSize) / 160, minimumFont];
     }
 
     function listen() {
