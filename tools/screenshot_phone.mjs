@@ -1,9 +1,9 @@
 // The phone pictures' driver (run by tools/screenshot-phone.sh): opens the
 // site as a 360 × 740 phone at two device pixels a CSS pixel, upright and
-// then on its side, in what its browser's address and navigation bars leave
-// of the screen (360 × 636, 740 × 280), plays a few moves of puzzle 1 by taps
-// (one of them a miss), with the clock held at 1 minute 23 seconds, and
-// writes what the page shows.
+// then on its side, its whole screen the page's as when the game is opened
+// from the home screen (the manifest names the upright picture at its
+// size), plays a few moves of puzzle 1 by taps (one of them a miss), with
+// the clock held at 1 minute 23 seconds, and writes what the page shows.
 //
 // Usage: node tools/screenshot_phone.mjs SITE_DIR OUT_DIR
 import { join } from "node:path";
@@ -12,8 +12,8 @@ import { CHROMIUM_OPTIONS, serve } from "../tests/web/page_support.mjs";
 
 const [siteDir, outDir] = process.argv.slice(2);
 const SHOTS = [
-    { file: "screenshot-phone-portrait.png", viewport: { width: 360, height: 636 } },
-    { file: "screenshot-phone-landscape.png", viewport: { width: 740, height: 280 } },
+    { file: "screenshot-phone-portrait.png", viewport: { width: 360, height: 740 } },
+    { file: "screenshot-phone-landscape.png", viewport: { width: 740, height: 360 } },
 ];
 // A few of puzzle 1's empty cells with their colours (palette slots), and
 // the cell of one of its givens, which a tap misses.
