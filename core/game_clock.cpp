@@ -7,6 +7,15 @@
 
 namespace kuorina {
 
+GameClock GameClock::restored(std::int16_t elapsedSeconds, bool running, bool timeBoxCleared) {
+    GameClock clock;
+    clock.elapsedSeconds_ = elapsedSeconds;
+    clock.clockPeriod_ = running ? CLOCK_PERIOD_MS : 0;
+    (void)clock.rebuildTimeText();
+    if (!timeBoxCleared) (void)clock.showTimeText();
+    return clock;
+}
+
 Outcome GameClock::setPeriod(int period) {
     clockPeriod_ = period;
     return {Field::ClockPeriod};

@@ -18,6 +18,11 @@ class GameClock {
 public:
     explicit GameClock(std::string timeBoxText = {}) : timeBoxText_(std::move(timeBoxText)) {}
 
+    // A clock as a loaded window's clock stands at `elapsedSeconds`
+    // (-1..32767), running or stopped, its time box showing the time text or
+    // emptied by a success.
+    static GameClock restored(std::int16_t elapsedSeconds, bool running, bool timeBoxCleared);
+
     std::int16_t elapsedSeconds() const { return elapsedSeconds_; }
     const std::string& timeText() const { return timeText_; }
     int clockPeriod() const { return clockPeriod_; }  // 0 stopped, CLOCK_PERIOD_MS running

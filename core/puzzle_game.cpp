@@ -5,6 +5,7 @@
 #include "game_texts.h"
 #include "palette.h"
 #include "puzzle_catalogue.h"
+#include "time_text.h"
 
 namespace kuorina {
 
@@ -26,14 +27,68 @@ ColourValue PuzzleGame::paletteColour(int slot) const {
 
 Outcome PuzzleGame::showMissCount() {
     missBoxText_ = std::to_string(missCount_);
+    missCountShown_ = true;
     return {Field::MissBoxText};
+}
+
+Outcome PuzzleGame::showStatus(StatusMessage status) {
+    status_ = status;
+    switch (status) {
+        case StatusMessage::NewGame: statusText_ = STATUS_NEW_GAME; break;
+        case StatusMessage::TooManyMisses: statusText_ = STATUS_TOO_MANY_MISSES; break;
+        case StatusMessage::Solved:
+            statusText_ = std::string(STATUS_SOLVED_PREFIX) + clock_.timeText() + std::string(STATUS_SOLVED_SUFFIX);
+            break;
+        case StatusMessage::Design: break;  // never shown again once left
+    }
+    return {Field::StatusText};
+}
+
+GameRecord PuzzleGame::record() const {
+    GameRecord s;
+    s.puzzle = puzzleNumber_;
+    for (std::size_t i = 0; i < CELL_COUNT; ++i) s.filled[i] = hasPuzzle() && cellColour_[i] != EMPTY_COLOUR;
+    s.answersVisible = answerVisible_[0];  // all 25 are alike
+    s.swatchColour = swatchColour_;
+    s.selectedSlot = selectedSlot_;
+    s.missCount = missCount_;
+    s.emptyCellCount = emptyCellCount_;
+    s.missCountShown = missCountShown_;
+    s.status = status_;
+    s.elapsedSeconds = clock_.elapsedSeconds();
+    return s;
+}
+
+std::optional<PuzzleGame> PuzzleGame::fromRecord(const GameDesign& design, const GameRecord& s) {
+    if (!isReachable(s)) return std::nullopt;
+    PuzzleGame game(design);
+    game.puzzleNumber_ = s.puzzle;
+    if (s.puzzle != 0) {
+        // Every cell that is not empty holds its answer's colour.
+        const Puzzle& puzzle = puzzleCatalogue()[static_cast<std::size_t>(s.puzzle - 1)];
+        for (std::size_t i = 0; i < CELL_COUNT; ++i) {
+            game.answerColour_[i] = colourOfNumber(puzzle.solution[i]);
+            game.cellColour_[i] = s.filled[i] ? game.answerColour_[i] : EMPTY_COLOUR;
+        }
+    }
+    game.answerVisible_.fill(s.answersVisible);
+    game.swatchColour_ = s.swatchColour;
+    game.selectedSlot_ = s.selectedSlot;
+    game.missCount_ = s.missCount;
+    game.emptyCellCount_ = s.emptyCellCount;
+    if (s.missCountShown) (void)game.showMissCount();
+    // Only a running game shows its new game's message, and only a solved
+    // one has emptied its time box.
+    game.clock_ = GameClock::restored(s.elapsedSeconds, s.status == StatusMessage::NewGame,
+                                      s.status == StatusMessage::Solved);
+    if (s.status != StatusMessage::Design) (void)game.showStatus(s.status);
+    return game;
 }
 
 Outcome PuzzleGame::setPuzzle(double number) {
     missCount_ = 0;
     Outcome outcome = showMissCount();
-    statusText_ = STATUS_NEW_GAME;
-    outcome.assigned |= Field::StatusText;
+    outcome |= showStatus(StatusMessage::NewGame);
     outcome |= clock_.restartClock();
 
     // A number naming no puzzle still restarts the count and the clock, and
@@ -49,7 +104,7 @@ Outcome PuzzleGame::setPuzzle(double number) {
         const int given = puzzle->givens[static_cast<std::size_t>(i)];
         cellColour_[static_cast<std::size_t>(i)] = given == 0 ? EMPTY_COLOUR : colourOfNumber(given);
     }
-    hasPuzzle_ = true;
+    puzzleNumber_ = static_cast<int>(puzzle - puzzleCatalogue().data()) + 1;
     // The chosen colour (swatch and selected slot) carries over.
     outcome.assigned |= Field::AnswerVisible | Field::AnswerColour;
     outcome.assigned |= Field::CellColour;
@@ -86,8 +141,7 @@ Outcome PuzzleGame::clickCell(int index) {
             outcome |= showMissCount();
         }
         if (missCount_ >= MISS_LIMIT) {
-            statusText_ = STATUS_TOO_MANY_MISSES;
-            outcome.assigned |= Field::StatusText;
+            outcome |= showStatus(StatusMessage::TooManyMisses);
             outcome |= clock_.stopClock();
             outcome |= clock_.showTimeText();
         }
@@ -95,14 +149,13 @@ Outcome PuzzleGame::clickCell(int index) {
 
     emptyCellCount_ = countEmptyCells();
     // The opening legend has no empty cell, but nothing has been solved.
-    if (emptyCellCount_ == 0 && hasPuzzle_) outcome |= reportSuccess();
+    if (emptyCellCount_ == 0 && hasPuzzle()) outcome |= reportSuccess();
     return outcome;
 }
 
 Outcome PuzzleGame::reportSuccess() {
     Outcome outcome = clock_.rebuildTimeText();
-    statusText_ = std::string(STATUS_SOLVED_PREFIX) + clock_.timeText() + std::string(STATUS_SOLVED_SUFFIX);
-    outcome.assigned |= Field::StatusText;
+    outcome |= showStatus(StatusMessage::Solved);
     outcome |= clock_.stopClock();
     outcome |= clock_.clearTimeBox();
     ++outcome.beeps;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board.h"
 #include "colour.h"
 #include "game_clock.h"
+#include "game_record.h"
 #include "outcome.h"
 
 namespace kuorina {
@@ -34,6 +36,13 @@ struct GameDesign {
 class PuzzleGame {
 public:
     explicit PuzzleGame(const GameDesign& design);
+
+    // The game as it stands, and the game a record of one made from the
+    // same design stands for: the same in every field, or nullopt for a
+    // record no game could reach (isReachable). The game's clock is as the
+    // window's load leaves it, or later.
+    GameRecord record() const;
+    static std::optional<PuzzleGame> fromRecord(const GameDesign& design, const GameRecord& record);
 
     // The player's operations.
     [[nodiscard]] Outcome setPuzzle(double number);
@@ -63,10 +72,13 @@ public:
     const std::string& timeBoxText() const { return clock_.timeBoxText(); }
     const GameClock& clock() const { return clock_; }
     // False until a set-puzzle names a puzzle: the board is still the legend.
-    bool hasPuzzle() const { return hasPuzzle_; }
+    bool hasPuzzle() const { return puzzleNumber_ != 0; }
+    // The puzzle the last such set-puzzle named, 1..PUZZLE_COUNT; 0 before.
+    int puzzleNumber() const { return puzzleNumber_; }
 
 private:
     Outcome showMissCount();
+    Outcome showStatus(StatusMessage status);
     Outcome reportSuccess();
     std::int16_t countEmptyCells() const;
 
@@ -77,10 +89,12 @@ private:
     std::int16_t selectedSlot_ = 0;
     std::int16_t missCount_ = 0;
     std::int16_t emptyCellCount_ = 0;
+    bool missCountShown_ = false;
+    StatusMessage status_ = StatusMessage::Design;
     std::string statusText_;
     std::string missBoxText_;
     GameClock clock_;
-    bool hasPuzzle_ = false;
+    int puzzleNumber_ = 0;
 };
 
 }  // namespace kuorina

@@ -1,7 +1,8 @@
 // Which arrangement of the window a screen gets, and at what scale: the
-// window at 100 % wherever it fits or a mouse plays, a phone's arrangement
-// scaled to the screen elsewhere. Every front end that meets screens of
-// many sizes asks here; none decides for itself.
+// window at 100 % wherever it fits and a mouse plays, a phone's arrangement
+// scaled to the screen under a finger and wherever the window does not fit.
+// Every front end that meets screens of many sizes asks here; none decides
+// for itself.
 #pragma once
 
 #include "arrangements.h"
@@ -9,12 +10,21 @@
 namespace kuorina {
 
 // The layout viewport in CSS pixels (what the page lays out in, which an
-// on-screen keyboard or a pinch zoom leaves as it is), and whether the
-// primary pointer is coarse, a finger.
+// on-screen keyboard or a pinch zoom leaves as it is), whether the primary
+// pointer is coarse, a finger, and what the browser does to the page's width
+// and its texts.
 struct Viewport {
-    double width = 0;
+    double width = 0;   // without any scrollbar
     double height = 0;
     bool coarsePointer = false;
+    // A classic vertical scrollbar's width, which the page loses where it
+    // scrolls; 0 where scrollbars overlay the page, as on phones.
+    double scrollbarWidth = 0;
+    // The browser's text size against its standard 16 px: its font-size
+    // setting, a text-only zoom, the system's text scale.
+    double textScale = 1;
+    // The smallest text the browser draws (its minimum font size); 0 for none.
+    double minimumFontPixels = 0;
 };
 
 struct ArrangementChoice {
@@ -24,15 +34,24 @@ struct ArrangementChoice {
     friend constexpr bool operator==(const ArrangementChoice&, const ArrangementChoice&) = default;
 };
 
-// Below this scale the play area would leave a finger too little (33 px
-// for a 44 px target); the page scrolls rather than shrink further.
-inline constexpr double SMALLEST_FITTING_SCALE = 0.75;
+// The scale rule's bound: below three quarters a phone's arrangement would
+// leave a finger too little (33 px for a 44 px target). A screen that small,
+// or a page zoomed that far, scrolls instead: sideways too where even the
+// portrait arrangement at this scale is wider than the page (270 px).
+inline constexpr double SMALLEST_SCALE = 0.75;
 
-// A finger on a screen wider than tall and shorter than the window gets the
-// landscape arrangement; a screen narrower than the window the portrait one;
-// any other the window at 100 %. A phone's arrangement fills the width and
-// keeps the play area on screen.
-ArrangementChoice chooseArrangement(const Viewport& viewport);
+// A mouse gets the window at 100 % wherever it fits across, and the portrait
+// arrangement elsewhere. A finger gets whichever phone arrangement shows it
+// the larger targets with the play area on screen and nothing to scroll
+// sideways: on a phone its shape decides, on a tablet too, scaled up to use
+// the screen. A phone's arrangement fills the width and keeps the play area
+// on screen, never below SMALLEST_SCALE. Larger text makes the whole
+// arrangement larger, as page zoom does: fitted to a page that much
+// smaller, and drawn that much larger; and never so small that a text would
+// be drawn under the browser's minimum font size. Where the page scrolls,
+// a classic scrollbar takes its width first. `defaultFontPixels` is the
+// size the front end draws the toolkit's default font at.
+ArrangementChoice chooseArrangement(const Viewport& viewport, double defaultFontPixels);
 
 // Whether going from `before` to `after` is a finger's on-screen keyboard
 // coming up over the page, in the browsers whose keyboard shrinks the layout

@@ -1,13 +1,16 @@
 // The phone arrangements as tables: the board and the palette by their
 // formulas, every other element as placed. Each arrangement is drawn at one
-// size (a 360 × 640 portrait screen, a 640 × 360 landscape one) and shown
-// scaled to the screen it meets (arrangement_choice.h).
+// size (a phone's screen under its browser's bars, upright and on its side)
+// and shown scaled to the screen it meets (arrangement_choice.h).
 #include "arrangements.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "accessible_names.h"
 #include "board_geometry.h"
 #include "window_layout.h"
 
@@ -44,72 +47,73 @@ constexpr double TITLE = 20;
 constexpr double CAPTION = 17;
 constexpr double NUMBER = 22;
 
-// A 360 × 640 screen, every target 44 px or more. From the top: the title,
-// the board across the width (cells 56 px), the palette with the swatch,
-// the number row, the answer button with the miss count, the status and
-// the time, all within 636 px; the texts below, where the player scrolls.
-// The number and miss boxes stand over the ideographic spaces of their
-// labels, as in the window.
+// A 360 × 560 screen: a 360 × 664 phone under its browser's address and
+// navigation bars, every target 44 px or more. From the top: the title, the
+// board (cells 50 px), the palette with the swatch, the number row, the
+// answer button with the miss count, the status and the time, all within
+// 560 px; the texts below, where the player scrolls. The number and miss
+// boxes stand over the ideographic spaces of their labels, as in the window.
 constexpr PhoneArrangement PORTRAIT{
-    {360, 1204, 636, 1.5},
-    {24, 41, 64, 56, 10, 9, {9, 9, 34, 34}},
-    {15, 388, 54, 46, {291, 384, 54, 54}},
+    {360, 1124, 560, 1.5},
+    {43, 37, 56, 50, 8, 7, {8, 8, 30, 30}},
+    {15, 340, 52, 44, {297, 338, 48, 48}},
     {{
-        {COVER_PICTURE, {15, 820, 145.5, 205.5}},
-        {TIME_BOX, {65, 596, 280, 36, 24}},
-        {MISS_BOX, {276, 508, 44, 34, 18}},
-        {NUMBER_BOX, {41, 448, 62, 46, NUMBER}},
-        {STEP_DOWN_BUTTON, {189, 448, 46, 46, CAPTION}},
-        {STEP_UP_BUTTON, {139, 448, 46, 46, CAPTION}},
-        {ANSWER_BUTTON, {15, 502, 110, 46, CAPTION}},
-        {SET_PUZZLE_BUTTON, {245, 448, 100, 46, CAPTION}},
-        {"Label13", {15, 1116, 330, 72, 15, 24}},
-        {"Label12", {15, 1038, 330, 24, 16, 24}},
-        {"Label11", {15, 1064, 330, 44, 15, 22}},
-        {"Label10", {172, 820, 173, 144, 16, 24}},
-        {"Label9", {0, 0, 360, 28, TITLE, 28}},
-        {"Label8", {0, 648, 360, 36, 22, 36}},
-        {"Label7", {15, 596, 50, 36, 21, 36}},
-        {"Label6", {15, 696, 330, 106, 17, 26}},
-        {"Label5", {285, 366, 60, 18, 15, 18}},
-        {"Label2", {15, 366, 262, 18, 15, 18}},
-        {"Label4", {170, 502, 175, 46, 18, 46}},
-        {STATUS_LABEL, {15, 556, 330, 34, 17, 34}},
-        {"Label1", {15, 448, 118, 46, 24, 46}},
+        {COVER_PICTURE, {15, 740, 145.5, 205.5}},
+        {TIME_BOX, {65, 524, 280, 32, 24}},
+        {MISS_BOX, {276, 447, 44, 34, 18}},
+        {NUMBER_BOX, {41, 392, 62, 44, NUMBER}},
+        {STEP_DOWN_BUTTON, {189, 392, 44, 44, CAPTION}},
+        {STEP_UP_BUTTON, {139, 392, 44, 44, CAPTION}},
+        {ANSWER_BUTTON, {15, 442, 116, 44, CAPTION}},
+        {SET_PUZZLE_BUTTON, {241, 392, 104, 44, CAPTION}},
+        {"Label13", {15, 1036, 330, 72, 15, 24}},
+        {"Label12", {15, 958, 330, 24, 16, 24}},
+        {"Label11", {15, 984, 330, 44, 15, 22}},
+        {"Label10", {172, 740, 173, 144, 16, 24}},
+        {"Label9", {0, 0, 360, 26, TITLE, 26}},
+        {"Label8", {0, 568, 360, 36, 22, 36}},
+        {"Label7", {15, 524, 50, 32, 21, 32}},
+        {"Label6", {15, 616, 330, 106, 17, 26}},
+        {"Label5", {285, 322, 60, 16, 15, 16}},
+        {"Label2", {15, 322, 252, 16, 15, 16}},
+        {"Label4", {170, 442, 175, 44, 18, 44}},
+        {STATUS_LABEL, {15, 492, 330, 28, 17, 28}},
+        {"Label1", {15, 392, 118, 44, 24, 44}},
     }},
 };
 
-// A 640 × 360 screen: the board at its height on the left (cells 50 px),
-// on the right from the top the title, the number row with the set-puzzle
-// button (so that both stay in view above an on-screen keyboard), the
-// answer button with the miss count, the status, the time and the palette;
-// the texts below.
+// A 640 × 280 screen: a 640 × 360 phone on its side under its browser's
+// bars. The board at its height on the left (cells 46 px); on the right
+// from the top the title, the number row with the set-puzzle button (so
+// that both stay in view above an on-screen keyboard), the answer button
+// with the miss count, the status, the time and the palette under the
+// right thumb; the texts below.
 constexpr PhoneArrangement LANDSCAPE{
-    {640, 710, 360, 1.5},
-    {21, 39, 58, 50, 10, 9, {8, 8, 30, 30}},
-    {324, 284, 52, 44, {584, 282, 48, 48}},
+    {640, 626, 280, 1.5},
+    {15, 13, 52, 46, 8, 7, {7, 7, 28, 28}},
+    {288, 224, 52, 44, {584, 222, 48, 48}},
     {{
-        {COVER_PICTURE, {486.5, 420, 145.5, 205.5}},
-        {TIME_BOX, {374, 216, 258, 36, 24}},
-        {MISS_BOX, {562, 122, 44, 34, 18}},
-        {NUMBER_BOX, {350, 64, 62, 46, NUMBER}},
-        {STEP_DOWN_BUTTON, {494, 64, 44, 46, CAPTION}},
-        {STEP_UP_BUTTON, {446, 64, 44, 46, CAPTION}},
-        {ANSWER_BUTTON, {324, 116, 110, 46, CAPTION}},
-        {SET_PUZZLE_BUTTON, {546, 64, 86, 46, 16}},
-        {"Label13", {12, 650, 616, 48, 15, 24}},
-        {"Label12", {12, 594, 460, 24, 16, 24}},
-        {"Label11", {12, 620, 460, 24, 15, 24}},
-        {"Label10", {12, 510, 460, 72, 16, 24}},
-        {"Label9", {324, 30, 308, 28, TITLE, 28}},
-        {"Label8", {0, 372, 640, 36, 22, 36}},
-        {"Label7", {324, 216, 50, 36, 21, 36}},
-        {"Label6", {12, 420, 460, 80, 17, 26}},
-        {"Label5", {578, 262, 58, 18, 15, 18}},
-        {"Label2", {324, 262, 252, 18, 15, 18}},
-        {"Label4", {456, 116, 176, 46, 18, 46}},
-        {STATUS_LABEL, {324, 170, 308, 40, 17, 40}},
-        {"Label1", {324, 64, 118, 46, 24, 46}},
+        {COVER_PICTURE, {486.5, 336, 145.5, 205.5}},
+        {TIME_BOX, {338, 168, 294, 32, 24}},
+        {MISS_BOX, {562, 91, 44, 34, 18}},
+        {NUMBER_BOX, {314, 36, 62, 44, NUMBER}},
+        {STEP_DOWN_BUTTON, {462, 36, 44, 44, CAPTION}},
+        {STEP_UP_BUTTON, {412, 36, 44, 44, CAPTION}},
+        {ANSWER_BUTTON, {288, 86, 116, 44, CAPTION}},
+        {SET_PUZZLE_BUTTON, {514, 36, 118, 44, CAPTION}},
+        {"Label13", {12, 566, 616, 48, 15, 24}},
+        {"Label12", {12, 510, 460, 24, 16, 24}},
+        {"Label11", {12, 536, 460, 24, 15, 24}},
+        {"Label10", {12, 426, 460, 72, 16, 24}},
+        {"Label9", {288, 6, 344, 26, TITLE, 26}},
+        {"Label8", {0, 288, 640, 36, 22, 36}},
+        {"Label7", {288, 168, 50, 32, 21, 32}},
+        {"Label6", {12, 336, 460, 80, 17, 26}},
+        {"Label5", {572, 206, 60, 16, 15, 16}},
+        {"Label2", {288, 206, 252, 16, 15, 16}},
+        {"Label4", {456, 86, 176, 44, 18, 44}},
+        {STATUS_LABEL, {288, 136, 344, 28, 17, 28}},
+        {"Label1", {288, 36, 118, 44, 24, 44}},
     }},
 };
 
@@ -152,6 +156,34 @@ Placement placementIn(Arrangement arrangement, const ElementSpec& element) {
     }
     const PixelRect rect = toPixels(element.place);
     return {double(rect.left), double(rect.top), double(rect.width), double(rect.height)};
+}
+
+bool isPlayTarget(const ElementSpec& element) {
+    return offersClickAction(element) || element.kind == ElementKind::Button || element.name == NUMBER_BOX;
+}
+
+double smallestTargetPixels(Arrangement arrangement) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const ElementSpec& element : windowElements()) {
+        if (!isPlayTarget(element)) continue;
+        const Placement place = placementIn(arrangement, element);
+        smallest = std::min({smallest, place.width, place.height});
+    }
+    return smallest;
+}
+
+double smallestTextPixels(Arrangement arrangement, double defaultFontPixels) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const ElementSpec& element : windowElements()) {
+        if (element.kind != ElementKind::Label && element.kind != ElementKind::TextBox &&
+            element.kind != ElementKind::Button) {
+            continue;
+        }
+        const double own = element.font.pixelSize > 0 ? element.font.pixelSize : defaultFontPixels;
+        const double placed = placementIn(arrangement, element).fontPixels;
+        smallest = std::min(smallest, placed > 0 ? placed : own);
+    }
+    return smallest;
 }
 
 }  // namespace kuorina

@@ -48,4 +48,17 @@ inline constexpr std::array<std::string_view, 2> IN_VIEW_WHILE_TYPING{SET_PUZZLE
 // `element` is one of windowElements().
 Placement placementIn(Arrangement arrangement, const ElementSpec& element);
 
+// Whether a player plays with the element by pointing at it: a board cell,
+// a palette box or the swatch, a push button, the number box.
+bool isPlayTarget(const ElementSpec& element);
+
+// The arrangement's smallest target at its own size: the shorter side of
+// its smallest play target.
+double smallestTargetPixels(Arrangement arrangement);
+
+// The arrangement's smallest text at its own size; an element in the
+// toolkit's default font (the window's push buttons) counts at
+// `defaultFontPixels`, the size its front end draws that font at.
+double smallestTextPixels(Arrangement arrangement, double defaultFontPixels);
+
 }  // namespace kuorina

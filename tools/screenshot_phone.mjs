@@ -1,8 +1,9 @@
 // The phone pictures' driver (run by tools/screenshot-phone.sh): opens the
 // site as a 360 × 740 phone at two device pixels a CSS pixel, upright and
-// then on its side, plays a few moves of puzzle 1 by taps (one of them a
-// miss), with the clock held at 1 minute 23 seconds, and writes what the
-// screen shows.
+// then on its side, its whole screen the page's as when the game is opened
+// from the home screen (the manifest names the upright picture at its
+// size), plays a few moves of puzzle 1 by taps (one of them a miss), with
+// the clock held at 1 minute 23 seconds, and writes what the page shows.
 //
 // Usage: node tools/screenshot_phone.mjs SITE_DIR OUT_DIR
 import { join } from "node:path";
@@ -38,9 +39,9 @@ try {
         await tap(page.getByRole("button", { name: "問題セット" }));
         for (const [cell, slot] of MOVES) {
             await tap(page.getByRole("button", { name: `使用する色：${COLOUR_NAMES[slot]}` }));
-            await tap(page.getByRole("gridcell", { name: cellName(cell) }));
+            await tap(page.getByRole("button", { name: cellName(cell), exact: true }));
         }
-        await tap(page.getByRole("gridcell", { name: cellName(GIVEN) }));
+        await tap(page.getByRole("button", { name: cellName(GIVEN), exact: true }));
         await page.clock.runFor(83_000);
         await page.getByRole("img", { name: "パズル集の表紙" }).waitFor();
         await page.waitForLoadState("networkidle");

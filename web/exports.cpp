@@ -28,20 +28,26 @@ std::string scratch;
 
 }  // namespace
 
-// The layout viewport's width and height in CSS pixels; coarse: 1 when the
-// primary pointer is a finger.
-KUORINA_EXPORT(kuorina_start) void kuorinaStart(double width, double height, int coarse) {
-    theWindow().start({width, height, coarse != 0});
+// The layout viewport's width without any scrollbar and its height in CSS
+// pixels; coarse: 1 when the primary pointer is a finger; scrollbar: a
+// classic scrollbar's width, 0 where they overlay the page; textScale: the
+// browser's text size over 16 px; minimumFont: the smallest text it draws.
+KUORINA_EXPORT(kuorina_start)
+void kuorinaStart(double width, double height, int coarse, double scrollbar, double textScale, double minimumFont) {
+    theWindow().start({width, height, coarse != 0, scrollbar, textScale, minimumFont});
 }
 
-// focused: the element with the focus, or -1.
-KUORINA_EXPORT(kuorina_resize) void kuorinaResize(double width, double height, int coarse, int focused) {
-    theWindow().resize({width, height, coarse != 0}, focused);
+// As kuorina_start; focused: the element with the focus, or -1.
+KUORINA_EXPORT(kuorina_resize)
+void kuorinaResize(double width, double height, int coarse, double scrollbar, double textScale, double minimumFont,
+                   int focused) {
+    theWindow().resize({width, height, coarse != 0, scrollbar, textScale, minimumFont}, focused);
 }
 
-// The visual viewport changed; focused as for kuorina_resize.
-KUORINA_EXPORT(kuorina_visual_viewport) void kuorinaVisualViewport(int focused) {
-    theWindow().visualViewportChanged(focused);
+// The visual viewport changed; focused as for kuorina_resize; visibleHeight:
+// its height times its scale.
+KUORINA_EXPORT(kuorina_visual_viewport) void kuorinaVisualViewport(int focused, double visibleHeight) {
+    theWindow().visualViewportChanged(focused, visibleHeight);
 }
 
 // kind: 0 mouse, 1 pen, 2 touch.
@@ -82,6 +88,9 @@ KUORINA_EXPORT(kuorina_context_menu) int kuorinaContextMenu(int id) { return the
 KUORINA_EXPORT(kuorina_timer) void kuorinaTimer() { theWindow().timer(); }
 
 KUORINA_EXPORT(kuorina_visible) void kuorinaVisible() { theWindow().visible(); }
+
+// The tab is hidden or the page goes (pagehide): the tab keeps its game.
+KUORINA_EXPORT(kuorina_hidden) void kuorinaHidden() { theWindow().hidden(); }
 
 // 1 while a game is under way: a puzzle set and the game not over.
 KUORINA_EXPORT(kuorina_game_under_way) int kuorinaGameUnderWay() { return theWindow().gameUnderWay() ? 1 : 0; }

@@ -24,6 +24,9 @@
     // How long a new version may take to take over before the page presses
     // 問題セット itself.
     const TAKE_OVER_MS = 5000;
+    // The tab's game, kept for as long as the tab lives, under a name of this
+    // copy of the game's folder: two copies on one site keep their own.
+    const KEPT_GAME = `kuorina-game ${new URL(".", location.href).pathname}`;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -45,6 +48,12 @@
     }
     function text(pointer, length) {
         return decoder.decode(bytes().subarray(pointer, pointer + length));
+    }
+    // A text into the module's buffer as UTF-8 where it fits; its whole length.
+    function written(value, pointer, capacity) {
+        const encoded = encoder.encode(value);
+        if (encoded.length <= capacity) bytes().set(encoded, pointer);
+        return encoded.length;
     }
 
     function beep() {
@@ -129,9 +138,7 @@
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
             if (fold) value = value.normalize("NFKC");
-            const encoded = encoder.encode(value);
-            if (encoded.length <= capacity) bytes().set(encoded, pointer);
-            return encoded.length;
+            return written(value, pointer, capacity);
         },
         armTimer(delay) {
             clearTimeout(timer);
@@ -145,6 +152,34 @@
             timer = 0;
         },
         now: () => performance.now(),
+        wallClock: () => Date.now(),
+        scrollLeft: () => window.scrollX,
+        scrollTop: () => window.scrollY,
+        scrollTo(left, top) {
+            window.scrollTo(left, top);
+        },
+        // A browser that keeps nothing (storage switched off, full) plays on
+        // without; a game it could not keep replaces no older one.
+        keep(pointer, length) {
+            try {
+                sessionStorage.setItem(KEPT_GAME, text(pointer, length));
+            } catch {
+                try {
+                    sessionStorage.removeItem(KEPT_GAME);
+                } catch {
+                    // Nothing kept, nothing to forget.
+                }
+            }
+        },
+        readKept(pointer, capacity) {
+            let kept = "";
+            try {
+                kept = sessionStorage.getItem(KEPT_GAME) ?? "";
+            } catch {
+                // Nothing kept: a fresh game.
+            }
+            return written(kept, pointer, capacity);
+        },
         beep,
         // At a press of 問題セット, while a new version waits: the page goes
         // over to it, and its page presses 問題セット with the same text.
@@ -229,11 +264,39 @@
     }
 
     // What the module arranges the page for: the layout viewport, which an
-    // on-screen keyboard and a pinch zoom leave alone, and the pointer.
+    // on-screen keyboard and a pinch zoom leave alone, the pointer, and what
+    // the browser does to the page's width and its texts, read from a probe
+    // nobody sees: a classic scrollbar's width (0 where scrollbars overlay
+    // the page), the text size against the standard 16 px (a text of 10 rem,
+    // which also tells of a change), and the smallest text the browser draws
+    // (a text of 1 px against the same of 100 px: not every browser says so
+    // in its computed style).
     const coarsePointer = matchMedia("(pointer: coarse)");
+    let probeNode = null;
+    function probe() {
+        if (probeNode) return probeNode;
+        probeNode = document.createElement("div");
+        probeNode.className = "probe";
+        probeNode.setAttribute("aria-hidden", "true");
+        probeNode.append(document.createElement("div"), document.createElement("span"), document.createElement("span"));
+        probeNode.lastChild.textContent = probeNode.children[1].textContent = "00000";
+        document.body.append(probeNode);
+        return probeNode;
+    }
     function viewport() {
         const root = document.documentElement;
-        return [root.clientWidth, root.clientHeight, coarsePointer.matches ? 1 : 0];
+        const box = probe();
+        const [large, smallest, reference] = box.children;
+        const scrollbar = box.offsetWidth - box.clientWidth;
+        // The width without the scrollbar the page may show now: the module
+        // takes a scrollbar's width off where its page scrolls.
+        const shown = Math.min(Math.max(innerWidth - root.clientWidth, 0), scrollbar);
+        const width = (node) => node.getBoundingClientRect().width;
+        // Browsers offer minimum font sizes in whole pixels; the widths are
+        // laid out in 64ths of one.
+        const minimumFont = Math.round((100 * width(smallest)) / width(reference));
+        return [root.clientWidth + shown, root.clientHeight, coarsePointer.matches ? 1 : 0, scrollbar,
+            parseFloat(getComputedStyle(large).fontSize) / 160, minimumFont];
     }
 
     function listen() {
@@ -264,14 +327,19 @@
             bytes().set(key, scratch);
             if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
         });
+        // A hidden tab may be dropped without a word: the tab keeps its game first.
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
+            else exports.kuorina_hidden();
         });
+        window.addEventListener("pagehide", () => exports.kuorina_hidden());
         const resize = () => exports.kuorina_resize(...viewport(), idOf(document.activeElement));
         window.addEventListener("resize", resize);
         coarsePointer.addEventListener("change", resize);
-        window.visualViewport?.addEventListener("resize", () =>
-            exports.kuorina_visual_viewport(idOf(document.activeElement)));
+        // The browser's text size changing resizes the probe's larger text.
+        if ("ResizeObserver" in window) new ResizeObserver(resize).observe(probe().firstElementChild);
+        window.visualViewport?.addEventListener("resize", () => exports.kuorina_visual_viewport(
+            idOf(document.activeElement), visualViewport.height * visualViewport.scale));
     }
 
     // 問題セット pressed with `typed` in the number box.

@@ -1,6 +1,7 @@
 // The page calls the module makes: the few things of the browser's page that
 // kuorina.js carries out (make an element, set its style, text or attribute,
-// arm or stop the timer, beep, read or select a box's text, move the focus).
+// arm or stop the timer, beep, read or select a box's text, move the focus,
+// scroll, keep the tab's game).
 // Element ids are the module's own; the page keeps no state of the game.
 #pragma once
 
@@ -38,6 +39,17 @@ KUORINA_PAGE_CALL(armTimer) void kuorina_page_arm_timer(double delayMs);
 KUORINA_PAGE_CALL(stopTimer) void kuorina_page_stop_timer();
 // performance.now(), in milliseconds.
 KUORINA_PAGE_CALL(now) double kuorina_page_now();
+// Date.now(): the wall clock, in milliseconds since 1970.
+KUORINA_PAGE_CALL(wallClock) double kuorina_page_wall_clock();
+// How far the page is scrolled, and a scroll to a place.
+KUORINA_PAGE_CALL(scrollLeft) double kuorina_page_scroll_left();
+KUORINA_PAGE_CALL(scrollTop) double kuorina_page_scroll_top();
+KUORINA_PAGE_CALL(scrollTo) void kuorina_page_scroll_to(double left, double top);
+// The tab's kept game: a text the page keeps for as long as its tab lives
+// (sessionStorage), and reads back into buffer as UTF-8, at most capacity
+// bytes; returns its whole length in bytes, 0 when nothing is kept.
+KUORINA_PAGE_CALL(keep) void kuorina_page_keep(const char* text, int length);
+KUORINA_PAGE_CALL(readKept) int kuorina_page_read_kept(char* buffer, int capacity);
 // A short tone, after any tone still sounding.
 KUORINA_PAGE_CALL(beep) void kuorina_page_beep();
 // At a press of the set-puzzle button while a new version of the site
@@ -71,16 +83,23 @@ inline void select(int id) { kuorina_page_select(id); }
 inline void armTimer(double delayMs) { kuorina_page_arm_timer(delayMs); }
 inline void stopTimer() { kuorina_page_stop_timer(); }
 inline double now() { return kuorina_page_now(); }
+inline double wallClock() { return kuorina_page_wall_clock(); }
+inline double scrollLeft() { return kuorina_page_scroll_left(); }
+inline double scrollTop() { return kuorina_page_scroll_top(); }
+inline void scrollTo(double left, double top) { kuorina_page_scroll_to(left, top); }
 inline void beep() { kuorina_page_beep(); }
+inline void keep(std::string_view text) { kuorina_page_keep(text.data(), length(text)); }
 inline bool takeNewVersion(std::string_view text) {
     return kuorina_page_take_new_version(text.data(), length(text)) != 0;
 }
 
-// The whole text of a box, however long.
-inline std::string readText(int id, bool fold) {
+// A whole text however long, from a call that writes what fits of it into
+// a buffer and returns its whole length.
+template <typename Read>
+std::string readWhole(Read read) {
     std::string text(64, '\0');
     for (;;) {
-        const int size = kuorina_page_read_text(id, fold ? 1 : 0, text.data(), static_cast<int>(text.size()));
+        const int size = read(text.data(), static_cast<int>(text.size()));
         if (size <= static_cast<int>(text.size())) {
             text.resize(static_cast<std::size_t>(size < 0 ? 0 : size));
             return text;
@@ -88,5 +107,13 @@ inline std::string readText(int id, bool fold) {
         text.assign(static_cast<std::size_t>(size), '\0');
     }
 }
+
+// The whole text of a box.
+inline std::string readText(int id, bool fold) {
+    return readWhole([&](char* buffer, int capacity) { return kuorina_page_read_text(id, fold ? 1 : 0, buffer, capacity); });
+}
+
+// The tab's kept game, empty when nothing is kept.
+inline std::string readKept() { return readWhole(kuorina_page_read_kept); }
 
 }  // namespace kuorina::page

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "accessible_names.h"
 #include "arrangements.h"
 #include "board.h"
 #include "focus_order.h"
+#include "kept_game.h"
 #include "number_text.h"
 #include "page_calls.h"
 #include "page_style.h"
@@ -25,6 +27,12 @@ const ElementSpec& specOf(int id) { return windowElements()[static_cast<std::siz
 double cssLength(double pixels) { return std::round(pixels * 64) / 64; }
 
 std::string px(double pixels) { return plainNumberText(cssLength(pixels)) + "px"; }
+
+// The shown fields a game made again from a record shows afresh; its
+// clock's timer is armed from when its count fell due.
+constexpr FieldSet EVERY_SHOWN_FIELD = Field::CellColour | Field::AnswerColour | Field::AnswerVisible |
+                                       Field::SwatchColour | Field::StatusText | Field::MissBoxText |
+                                       Field::TimeBoxText;
 
 // The cover picture's own size in pixels, and the densities it is drawn in
 // (cover.png, cover-2x.png, cover-3x.png).
@@ -99,12 +107,47 @@ void WebWindow::start(const Viewport& viewport) {
     if (started_) return;
     started_ = true;
     viewport_ = viewport;
-    choice_ = chooseArrangement(viewport);
+    visibleHeight_ = viewport.height;
+    choice_ = chooseArrangement(viewport, fontPixels({}));
     build();
     arrange();
     showOutcome(game_.openClock());
+    takeUpKeptGame();
     page::focus(idOf(BOARD_CELL, 0));
     endEvent();
+}
+
+void WebWindow::takeUpKeptGame() {
+    // Another version's text, a damaged one or a game no play reaches: the
+    // window starts afresh, as it does in a new tab.
+    const std::optional<KeptGame> kept = readKeptGame(page::readKept());
+    if (!kept) return;
+    std::optional<PuzzleGame> game = PuzzleGame::fromRecord(designOfGame(), kept->game);
+    if (!game) return;
+    game_ = std::move(*game);
+    page::setText(idOf(NUMBER_BOX), kept->numberBoxText);
+    showOutcome({EVERY_SHOWN_FIELD});
+    if (!game_.clock().running()) return;
+    // The time away counts, as a hidden tab's does; a wall clock set back
+    // counts none.
+    const double away = std::max(0.0, page::wallClock() - static_cast<double>(kept->countedSinceMs));
+    clockStartMs_ = page::now() - away;
+    ticksDelivered_ = 0;
+    catchUp();
+}
+
+void WebWindow::keepGame() {
+    KeptGame kept{game_.record(), page::readText(idOf(NUMBER_BOX), false)};
+    if (game_.clock().running()) {
+        // When the count shown fell due, on the wall clock: what the page's
+        // clock counts on from when the tab is loaded again.
+        const double due = clockStartMs_ + static_cast<double>(ticksDelivered_) * game_.clock().clockPeriod();
+        kept.countedSinceMs = std::llround(page::wallClock() - (page::now() - due));
+    }
+    std::string text = keptGameText(kept);
+    if (text == lastKept_) return;
+    page::keep(text);
+    lastKept_ = std::move(text);
 }
 
 void WebWindow::build() {
@@ -204,20 +247,40 @@ void WebWindow::describe(int id) {
     if (!shown.empty()) page::setAttribute(id, "aria-description", shown);
 }
 
+bool WebWindow::typing(int focused) const {
+    return focused >= 0 && focused < rootId_ && specOf(focused).kind == ElementKind::TextBox;
+}
+
 void WebWindow::resize(const Viewport& viewport, int focused) {
-    const bool typing = focused >= 0 && focused < rootId_ && specOf(focused).kind == ElementKind::TextBox;
-    if (typing && isKeyboardResize(viewport_, viewport)) {
+    if (typing(focused) && isKeyboardResize(viewport_, viewport)) {
+        keyboardReturn_.keyboardCame(viewport_.height);
         keepTypingInView(focused);
         return;
     }
+    const bool sameWidth = viewport.width == viewport_.width;
     viewport_ = viewport;
-    const ArrangementChoice choice = chooseArrangement(viewport);
-    if (choice == choice_) return;
-    choice_ = choice;
-    arrange();
+    visibleHeight_ = viewport.height;
+    const ArrangementChoice choice = chooseArrangement(viewport, fontPixels({}));
+    if (choice != choice_) {
+        choice_ = choice;
+        arrange();
+    }
+    // A rotation leaves nothing to go back to.
+    if (sameWidth) {
+        keyboardReturn_.visibleHeightIs(viewport.height);
+    } else {
+        keyboardReturn_.forget();
+    }
 }
 
-void WebWindow::visualViewportChanged(int focused) { keepTypingInView(focused); }
+void WebWindow::visualViewportChanged(int focused, double visibleHeight) {
+    // A keyboard over the visual viewport alone, as in the browsers that
+    // leave the layout viewport as it is; a pinch zoom keeps the height.
+    if (typing(focused) && visibleHeight < visibleHeight_) keyboardReturn_.keyboardCame(visibleHeight_);
+    keepTypingInView(focused);
+    keyboardReturn_.visibleHeightIs(visibleHeight);
+    visibleHeight_ = visibleHeight;
+}
 
 void WebWindow::keepTypingInView(int focused) {
     // An on-screen keyboard leaves a phone's arrangement little room: keep
@@ -239,6 +302,15 @@ void WebWindow::arrange() {
     page::setStyle(rootId_, "height", px(size.height * choice_.scale));
     page::setStyle(page::BODY, "background-color", window ? "" : cssColour(SYSTEM_BUTTON_FACE));
     for (int id = 0; id < rootId_; ++id) placeElement(id);
+}
+
+std::string WebWindow::fontSize(double pixels) const {
+    // In the page's rem, which the browser's text size scales (its font-size
+    // setting, the system's text scale, a text-only zoom): `pixels` on the
+    // page whatever that size, as large as the boxes the arrangement's scale
+    // has made for it.
+    const double textScale = viewport_.textScale > 0 ? viewport_.textScale : 1;
+    return plainNumberText(cssLength(pixels) / 16 / textScale) + "rem";
 }
 
 WebWindow::CssRect WebWindow::shownRect(int id) const {
@@ -271,7 +343,7 @@ void WebWindow::placeElement(int id) {
     if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
         element.kind == ElementKind::Button) {
         const double font = place.fontPixels > 0 ? place.fontPixels : fontPixels(element.font);
-        page::setStyle(id, "font-size", px(font * scale));
+        page::setStyle(id, "font-size", fontSize(font * scale));
         page::setStyle(id, "line-height", place.lineHeight > 0 ? px(place.lineHeight * scale) : "");
     }
     if (element.kind == ElementKind::Picture) {
@@ -342,6 +414,11 @@ void WebWindow::catchUp() {
     Outcome outcome;
     int ticks = 0;
     while (ticksDelivered_ < due && game_.clock().running()) {
+        // The count holds at its limit: the seconds past it change nothing.
+        if (game_.clock().elapsedSeconds() == std::numeric_limits<std::int16_t>::max()) {
+            ticksDelivered_ = due;
+            break;
+        }
         outcome |= game_.tickClock();
         ++ticksDelivered_;
         ++ticks;
@@ -353,15 +430,19 @@ void WebWindow::catchUp() {
     }
 }
 
+// The clock's own events leave the kept game as it was: the count it keeps
+// and when that fell due tell the seconds since.
 void WebWindow::timer() {
     catchUp();
-    endEvent();
+    reportEvent();
 }
 
 void WebWindow::visible() {
     catchUp();
-    endEvent();
+    reportEvent();
 }
+
+void WebWindow::hidden() { keepGame(); }
 
 void WebWindow::runPaletteOrCell(int id, bool press, bool click) {
     const ElementSpec& element = specOf(id);
@@ -393,6 +474,7 @@ int WebWindow::pointerDown(int id, int button, double x, double y, double timeMs
         focusBeforeBackground_ = focused;
     }
     selectAtClick_ = isTextBox(id) && page::focused() != id ? id : -1;
+    if (isTextBox(id)) keyboardReturn_.goingToType();
     pointerClickDue_ = false;
     const PressTarget target = pressTargetOf(id);
     // The window's background and the page around it are one "elsewhere".
@@ -526,7 +608,10 @@ void WebWindow::moveFocus(int from, bool back) {
         if (isLabel(next) || !focusable(next)) continue;
         page::focus(next);
         // Typing replaces a text box's text, as in the desktop windows.
-        if (isTextBox(next)) page::select(next);
+        if (isTextBox(next)) {
+            keyboardReturn_.goingToType();
+            page::select(next);
+        }
         return;
     }
 }
@@ -544,6 +629,11 @@ int WebWindow::contextMenu(int id) const {
 }
 
 void WebWindow::endEvent() {
+    keepGame();
+    reportEvent();
+}
+
+void WebWindow::reportEvent() {
     if (observer_ != nullptr) observer_->afterEvent(report_);
     report_ = {};
 }

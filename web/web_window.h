@@ -3,12 +3,14 @@
 // operations, and writes into the page what their outcomes name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "arrangement_choice.h"
 #include "box_pointer.h"
+#include "keyboard_return.h"
 #include "outcome.h"
 #include "outcome_view.h"
 #include "puzzle_game.h"
@@ -35,7 +37,7 @@ public:
     WebWindow();
 
     // Builds the page's window in the viewport's arrangement and runs the
-    // window's load; once only.
+    // window's load, then takes up the game the tab kept, if any; once only.
     void start(const Viewport& viewport);
 
     // The page's events. Element ids are indices into windowElements();
@@ -53,12 +55,16 @@ public:
     int contextMenu(int id) const;  // 1: no context menu
     void timer();                   // the armed timer ran
     void visible();                 // the tab is visible again
+    void hidden();                  // the tab is hidden, or the page goes: the browser may drop it now
     // The viewport changed (a resize, a rotation, another pointer): the page
     // arranged afresh for it. `focused` is the element with the focus, or -1.
     void resize(const Viewport& viewport, int focused);
     // The visible part of the page moved or changed its size (an on-screen
-    // keyboard came or went, a pinch zoom).
-    void visualViewportChanged(int focused);
+    // keyboard came or went, a pinch zoom). `visibleHeight`: the height of
+    // the screen's part that shows the page, in CSS pixels at the page's own
+    // zoom (the visual viewport's height times its scale), which a pinch
+    // zoom leaves alone and a keyboard over the page makes smaller.
+    void visualViewportChanged(int focused, double visibleHeight);
     // A new version of the site waits: the next press of the set-puzzle
     // button is handed to it (page::takeNewVersion).
     void newVersionWaiting() { newVersionWaiting_ = true; }
@@ -95,7 +101,11 @@ private:
     int stackingOf(int id) const;  // the page's z-index of an element
     void createElement(int id);
     void arrange();
+    std::string fontSize(double pixels) const;
+    bool typing(int focused) const;
     void keepTypingInView(int focused);
+    void takeUpKeptGame();
+    void keepGame();
     void placeElement(int id);
     CssRect shownRect(int id) const;
     void describe(int id);
@@ -111,7 +121,8 @@ private:
     void runButton(int id);
     void setPuzzle();
     void moveFocus(int from, bool back);
-    void endEvent();
+    void endEvent();     // the tab keeps the game as the event left it, and the observer hears of it
+    void reportEvent();  // the observer alone: for the clock's own events
     bool isLabel(int id) const;
     bool isTextBox(int id) const;
     bool isBox(int id) const;
@@ -130,6 +141,9 @@ private:
     // The clock's timer: when it started, and the ticks delivered since.
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;
+    KeyboardReturn keyboardReturn_;
+    double visibleHeight_ = 0;  // as the visual viewport last told it
+    std::string lastKept_;  // the tab's kept game as last written
     std::vector<int> focusIds_;
     std::vector<int> readingIds_;
     int clickedLabel_ = -1;      // the label pressed last, until the next press

@@ -1,5 +1,7 @@
 // A long fixed-seed stream of player operations and clock ticks, with the
-// game's rules (the shared checker's) checked after every single step.
+// game's rules (the shared checker's) checked after every single step, and
+// the game its record makes (what a page keeps of its tab's game) the same
+// in every field, and going on by the same rules.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,7 +113,11 @@ Outcome apply(PuzzleGame& game, const Step& step) {
     return {};
 }
 
-TEST(RandomPlay, KeepsTheRulesAfterEveryStep) {
+// Every so many steps the game goes on as the one its record makes, as a
+// page's game does after its tab is reloaded.
+constexpr int STEPS_BETWEEN_RELOADS = 997;
+
+TEST(RandomPlay, KeepsTheRulesAfterEveryStepAndItsRecordMakesTheSameGame) {
     const GameDesign design = legendDesign();
     PuzzleGame game(design);
     (void)game.openClock();
@@ -125,6 +131,10 @@ TEST(RandomPlay, KeepsTheRulesAfterEveryStep) {
         const std::optional<std::string> broken = watcher.afterStep(step, outcome);
         ASSERT_FALSE(broken) << "seed " << SEED << ", step " << n << ": " << *broken << "\n"
                              << watcher.describeLastStep() << "\noutcome: " << testing::PrintToString(outcome);
+        const std::optional<PuzzleGame> remade = PuzzleGame::fromRecord(design, game.record());
+        ASSERT_TRUE(remade) << "step " << n << ": no game from the record of\n" << describe(watcher.current());
+        ASSERT_EQ(invariants::snapshotOf(*remade), watcher.current()) << "step " << n;
+        if (n % STEPS_BETWEEN_RELOADS == 0) game = *remade;
         const invariants::GameSnapshot& before = watcher.previous();
         const invariants::GameSnapshot& after = watcher.current();
         if (after.clockPeriod == 0 && before.clockPeriod != 0 && after.hasPuzzle) {

@@ -395,7 +395,7 @@ std::optional<std::string> brokenHistoryRule(const GameSnapshot& s, const GameHi
 }
 
 GameWatcher::GameWatcher(const PuzzleGame& game, const GameDesign& design)
-    : game_(game), history_(design), first_(snapshotOf(game)), second_(first_) {}
+    : game_(game), history_(design, snapshotOf(game)), first_(snapshotOf(game)), second_(first_) {}
 
 std::optional<std::string> GameWatcher::afterStep(const Step& step, const StepReport& report) {
     // The state the last step left is the one this step found.

@@ -125,6 +125,13 @@ std::optional<std::string> brokenStepRule(const GameSnapshot& before, const Game
 // What the steps so far have done, as far as later rules depend on it.
 struct GameHistory {
     explicit GameHistory(const GameDesign& design) : designMissBoxText(design.missBoxText) {}
+    // A past that leads to `start`, for a game that did not start from its
+    // design (one a page made again from what its tab kept).
+    GameHistory(const GameDesign& design, const GameSnapshot& start)
+        : designMissBoxText(design.missBoxText),
+          puzzleSet(start.hasPuzzle),
+          clockRestarted(start.elapsedSeconds >= 0),
+          missCountShown(start.missBoxText != design.missBoxText) {}
 
     std::string designMissBoxText;  // shown until the game first writes its count
     bool puzzleSet = false;         // a set-puzzle has named a puzzle
@@ -143,7 +150,8 @@ std::optional<std::string> brokenHistoryRule(const GameSnapshot& state, const Ga
 class GameWatcher {
 public:
     // `game` as the window's load leaves it: made from `design`, then
-    // openClock. The watcher reads it after every step, so it must outlive it.
+    // openClock, or made again from a record of such a game. The watcher
+    // reads it after every step, so it must outlive it.
     GameWatcher(const PuzzleGame& game, const GameDesign& design);
 
     // Call after each step with what the caller did and learnt of it.

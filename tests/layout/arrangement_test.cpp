@@ -1,12 +1,15 @@
 // Which arrangement a screen gets and at what scale, over the screens a
-// player meets, and which resizes are an on-screen keyboard; and the window's grid bars where the window's design puts
-// them, now that the phone arrangements draw the board from the same formulas.
+// player meets (phones under their bars, tablets, desktops, zoom, larger
+// text, classic scrollbars), and which resizes are an on-screen keyboard;
+// and the window's grid bars where the window's design puts them, now that
+// the phone arrangements draw the board from the same formulas.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "arrangement_choice.h"
+#include "arrangements.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -19,26 +22,64 @@ struct Screen {
     double scale;
 };
 
-// The portrait arrangement is 360 wide with a play area 636 tall; the
-// landscape one 640 wide and 360 tall; the window 545 × 644.
+// The size the page draws the push buttons' default font at.
+constexpr double PAGE_DEFAULT_FONT = 12;
+
+// The portrait arrangement is 360 wide with a play area 560 tall, its
+// smallest target 44 px and its smallest text 15 px; the landscape one 640
+// wide with a play area 280 tall, 44 and 15 px; the window 545 × 644, its
+// smallest target 25 px and its smallest text the buttons' 12 px. Phones are
+// given with their browser's bars taken off (104 px upright, 80 on the side).
 constexpr Screen SCREENS[] = {
-    {"DesktopWide", {1280, 1024, false}, Arrangement::Window, 1},
-    {"TabletPortrait", {768, 1024, true}, Arrangement::Window, 1},
-    {"JustTheWindow", {545, 644, false}, Arrangement::Window, 1},
-    {"DesktopShort", {1000, 500, false}, Arrangement::Window, 1},       // a mouse keeps the window, and scrolls
-    {"SquareTablet", {600, 600, true}, Arrangement::Window, 1},          // not wider than tall
-    {"Phone360x640", {360, 640, true}, Arrangement::Portrait, 1},
-    {"Phone390x844", {390, 844, true}, Arrangement::Portrait, 390.0 / 360},
-    {"Phone320x568", {320, 568, true}, Arrangement::Portrait, 320.0 / 360},  // the width decides
-    {"Phone360x560", {360, 560, true}, Arrangement::Portrait, 560.0 / 636},  // the height decides
-    {"Phone320x400", {320, 400, true}, Arrangement::Portrait, 0.75},         // no smaller: it scrolls
-    {"NarrowDesktop", {544, 900, false}, Arrangement::Portrait, 900.0 / 636},
-    {"NarrowTallDesktop", {544, 1200, false}, Arrangement::Portrait, 544.0 / 360},
-    {"Phone740x360", {740, 360, true}, Arrangement::Landscape, 1},
-    {"Phone844x390", {844, 390, true}, Arrangement::Landscape, 390.0 / 360},
-    {"Phone568x320", {568, 320, true}, Arrangement::Landscape, 568.0 / 640},
-    {"Phone480x320", {480, 320, true}, Arrangement::Landscape, 0.75},
-    {"Tablet1024x600", {1024, 600, true}, Arrangement::Landscape, 1024.0 / 640},
+    // A mouse keeps the window wherever it fits across, and scrolls.
+    {"DesktopWide", {1280, 1024}, Arrangement::Window, 1},
+    {"JustTheWindow", {545, 644}, Arrangement::Window, 1},
+    {"DesktopShort", {1000, 500}, Arrangement::Window, 1},
+    {"NarrowDesktop", {544, 900}, Arrangement::Portrait, 544.0 / 360},
+    {"NarrowShortDesktop", {500, 400}, Arrangement::Portrait, 0.75},
+    {"DesktopZoomed200", {640, 512}, Arrangement::Window, 1},
+    {"DesktopZoomed400", {320, 256}, Arrangement::Portrait, 0.75},
+    // A classic scrollbar takes its width where the page scrolls.
+    {"ScrollbarNarrowDesktop", {400, 700, false, 15}, Arrangement::Portrait, 385.0 / 360},
+    {"ScrollbarTakesTheWindowsRoom", {550, 600, false, 15}, Arrangement::Portrait, 600.0 / 560},
+    {"ScrollbarNotNeeded", {1280, 1024, false, 15}, Arrangement::Window, 1},
+    // Larger text: the arrangement grows as a whole.
+    {"DesktopTextScale2", {1280, 1024, false, 0, 2}, Arrangement::Window, 2},
+    {"NarrowDesktopTextScale2", {800, 600, false, 0, 2}, Arrangement::Portrait, 1.5},
+    {"DesktopMinimumFont24", {1280, 1024, false, 0, 1, 24}, Arrangement::Window, 2},
+    {"SmallerDesktopMinimumFont24", {1000, 800, false, 0, 1, 24}, Arrangement::Portrait, 1.6},
+    {"DesktopSmallText", {1280, 1024, false, 0, 0.75}, Arrangement::Window, 1},
+    // Phones under their bars: the width decides, or the height.
+    {"Phone320x464", {320, 464, true}, Arrangement::Portrait, 464.0 / 560},
+    {"Phone360x560", {360, 560, true}, Arrangement::Portrait, 1},
+    {"Phone360x636", {360, 636, true}, Arrangement::Portrait, 1},
+    {"Phone375x563", {375, 563, true}, Arrangement::Portrait, 563.0 / 560},
+    {"Phone390x740", {390, 740, true}, Arrangement::Portrait, 390.0 / 360},
+    {"Phone412x811", {412, 811, true}, Arrangement::Portrait, 412.0 / 360},
+    {"Phone430x828", {430, 828, true}, Arrangement::Portrait, 430.0 / 360},
+    {"Phone568x240", {568, 240, true}, Arrangement::Landscape, 240.0 / 280},
+    {"Phone640x280", {640, 280, true}, Arrangement::Landscape, 1},
+    {"Phone740x280", {740, 280, true}, Arrangement::Landscape, 1},
+    {"Phone844x310", {844, 310, true}, Arrangement::Landscape, 310.0 / 280},
+    {"Phone915x332", {915, 332, true}, Arrangement::Landscape, 332.0 / 280},
+    // Tablets: the arrangement with the larger targets, scaled up.
+    {"Tablet768x1024", {768, 1024, true}, Arrangement::Portrait, 1024.0 / 560},
+    {"Tablet820x1180", {820, 1180, true}, Arrangement::Portrait, 1180.0 / 560},
+    {"Tablet1024x768", {1024, 768, true}, Arrangement::Landscape, 1.6},
+    {"Tablet1180x820", {1180, 820, true}, Arrangement::Landscape, 1180.0 / 640},
+    {"SquareTablet", {600, 600, true}, Arrangement::Portrait, 600.0 / 560},
+    // A touch screen as tall as the window is a tablet like any other.
+    {"TouchScreenAsTallAsTheWindow", {1000, 644, true}, Arrangement::Landscape, 1000.0 / 640},
+    {"TouchScreenTheWindowsSize", {545, 644, true}, Arrangement::Portrait, 644.0 / 560},
+    // Zoomed phones: no smaller than three quarters, and sideways scrolling
+    // only below the 270 px that is.
+    {"NarrowestThatFits", {270, 500, true}, Arrangement::Portrait, 0.75},
+    {"Under270", {269, 600, true}, Arrangement::Portrait, 0.75},
+    {"PhoneZoomed200", {180, 320, true}, Arrangement::Portrait, 0.75},
+    {"PhoneZoomed150", {240, 427, true}, Arrangement::Portrait, 0.75},
+    {"PhoneOnItsSideZoomed200", {370, 180, true}, Arrangement::Portrait, 0.75},
+    {"PhoneTextScale2", {412, 915, true, 0, 2}, Arrangement::Portrait, 1.5},
+    {"PhoneMinimumFont24", {412, 915, true, 0, 1, 24}, Arrangement::Portrait, 1.6},
     {"NotLaidOut", {0, 0, true}, Arrangement::Window, 1},
 };
 
@@ -46,13 +87,41 @@ class ScreenArrangement : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenArrangement, IsChosenAndScaledToFit) {
     const Screen& screen = GetParam();
-    const ArrangementChoice choice = chooseArrangement(screen.viewport);
+    const ArrangementChoice choice = chooseArrangement(screen.viewport, PAGE_DEFAULT_FONT);
     EXPECT_EQ(choice.arrangement, screen.arrangement);
     EXPECT_DOUBLE_EQ(choice.scale, screen.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenArrangement, ::testing::ValuesIn(SCREENS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArrangementMeasures, SmallestTargetAndText) {
+    EXPECT_EQ(smallestTargetPixels(Arrangement::Window), 25);
+    EXPECT_EQ(smallestTargetPixels(Arrangement::Portrait), 44);
+    EXPECT_EQ(smallestTargetPixels(Arrangement::Landscape), 44);
+    EXPECT_EQ(smallestTextPixels(Arrangement::Window, PAGE_DEFAULT_FONT), 12);
+    EXPECT_EQ(smallestTextPixels(Arrangement::Window, 16), 15);
+    EXPECT_EQ(smallestTextPixels(Arrangement::Portrait, PAGE_DEFAULT_FONT), 15);
+    EXPECT_EQ(smallestTextPixels(Arrangement::Landscape, PAGE_DEFAULT_FONT), 15);
+}
+
+// Every element inside its arrangement, and everything the player plays
+// with inside the play area.
+TEST(PhoneArrangements, KeepEveryElementInsideAndTheTargetsInThePlayArea) {
+    for (const Arrangement arrangement : {Arrangement::Portrait, Arrangement::Landscape}) {
+        const ArrangementSize size = arrangementSize(arrangement);
+        for (const ElementSpec& element : windowElements()) {
+            if (element.name == ANSWER_SQUARE) continue;  // in its cell
+            const Placement place = placementIn(arrangement, element);
+            const std::string what = std::string(element.name) + " " + std::to_string(element.index);
+            EXPECT_GT(place.width, 0) << what;
+            EXPECT_GE(place.left, 0) << what;
+            EXPECT_GE(place.top, 0) << what;
+            EXPECT_LE(place.left + place.width, size.width) << what;
+            EXPECT_LE(place.top + place.height, isPlayTarget(element) ? size.playHeight : size.height) << what;
+        }
+    }
+}
 
 TEST(KeyboardResize, IsOnlyLessHeightUnderAFinger) {
     const Viewport phone{360, 740, true};

@@ -46,7 +46,9 @@ export const TEXTS = ["Label6", "Label8", "Label10", "Label11", "Label12", "Labe
 // first, beside the board's bars over its cells.
 export const ARRANGEMENTS = {
     window: {
-        width: 545, height: 644,
+        width: 545, height: 644, playHeight: 644,
+        // The cover picture, 95 × 134 pixels, as drawn at scale 1.
+        cover: [95, 134],
         board: { left: 32, top: 24, pitch: 48, cell: 41, answer: [8, 8, 25, 25] },
         palette: { left: 32, top: 312, pitch: 32, size: 25 }, swatch: [224, 304, 41, 41],
         boxes: {
@@ -64,54 +66,74 @@ export const ARRANGEMENTS = {
             ["Label4", "Label3"], ["Label10", "Label8"], ["Label12", "Label11"], ["Label13", "Label11"]],
     },
     portrait: {
-        width: 360, height: 1204,
-        board: { left: 24, top: 41, pitch: 64, cell: 56, answer: [9, 9, 34, 34] },
-        palette: { left: 15, top: 388, pitch: 54, size: 46 }, swatch: [291, 384, 54, 54],
+        width: 360, height: 1124, playHeight: 560, cover: [142.5, 201],
+        board: { left: 43, top: 37, pitch: 56, cell: 50, answer: [8, 8, 30, 30] },
+        palette: { left: 15, top: 340, pitch: 52, size: 44 }, swatch: [297, 338, 48, 48],
         boxes: {
-            Label9: [0, 0, 360, 28, 20],
-            Label2: [15, 366, 262, 18, 15], Label5: [285, 366, 60, 18, 15],
-            Label1: [15, 448, 118, 46, 24], Text1: [41, 448, 62, 46, 22], Command3: [139, 448, 46, 46, 17],
-            Command4: [189, 448, 46, 46, 17], Command1: [245, 448, 100, 46, 17],
-            Command2: [15, 502, 110, 46, 17], Label4: [170, 502, 175, 46, 18], Text2: [276, 508, 44, 34, 18],
-            Label3: [15, 556, 330, 34, 17],
-            Label7: [15, 596, 50, 36, 21], Text3: [65, 596, 280, 36, 24],
-            Label8: [0, 648, 360, 36, 22], Label6: [15, 696, 330, 106, 17],
-            Picture4: [15, 820, 145.5, 205.5], Label10: [172, 820, 173, 144, 16],
-            Label12: [15, 1038, 330, 24, 16], Label11: [15, 1064, 330, 44, 15], Label13: [15, 1116, 330, 72, 15],
+            Label9: [0, 0, 360, 26, 20],
+            Label2: [15, 322, 252, 16, 15], Label5: [285, 322, 60, 16, 15],
+            Label1: [15, 392, 118, 44, 24], Text1: [41, 392, 62, 44, 22], Command3: [139, 392, 44, 44, 17],
+            Command4: [189, 392, 44, 44, 17], Command1: [241, 392, 104, 44, 17],
+            Command2: [15, 442, 116, 44, 17], Label4: [170, 442, 175, 44, 18], Text2: [276, 447, 44, 34, 18],
+            Label3: [15, 492, 330, 28, 17],
+            Label7: [15, 524, 50, 32, 21], Text3: [65, 524, 280, 32, 24],
+            Label8: [0, 568, 360, 36, 22], Label6: [15, 616, 330, 106, 17],
+            Picture4: [15, 740, 145.5, 205.5], Label10: [172, 740, 173, 144, 16],
+            Label12: [15, 958, 330, 24, 16], Label11: [15, 984, 330, 44, 15], Label13: [15, 1036, 330, 72, 15],
         },
         stacked: [["Text1", "Label1"], ["Text2", "Label4"]],
+        // One-line labels drawn on the middle of their rows.
+        centred: ["Label9", "Label2", "Label5", "Label1", "Label4", "Label3", "Label7", "Label8"],
     },
     landscape: {
-        width: 640, height: 710,
-        board: { left: 21, top: 39, pitch: 58, cell: 50, answer: [8, 8, 30, 30] },
-        palette: { left: 324, top: 284, pitch: 52, size: 44 }, swatch: [584, 282, 48, 48],
+        width: 640, height: 626, playHeight: 280, cover: [142.5, 201],
+        board: { left: 15, top: 13, pitch: 52, cell: 46, answer: [7, 7, 28, 28] },
+        palette: { left: 288, top: 224, pitch: 52, size: 44 }, swatch: [584, 222, 48, 48],
         boxes: {
-            Label9: [324, 30, 308, 28, 20],
-            Label1: [324, 64, 118, 46, 24], Text1: [350, 64, 62, 46, 22], Command3: [446, 64, 44, 46, 17],
-            Command4: [494, 64, 44, 46, 17], Command1: [546, 64, 86, 46, 16],
-            Command2: [324, 116, 110, 46, 17], Label4: [456, 116, 176, 46, 18], Text2: [562, 122, 44, 34, 18],
-            Label3: [324, 170, 308, 40, 17],
-            Label7: [324, 216, 50, 36, 21], Text3: [374, 216, 258, 36, 24],
-            Label2: [324, 262, 252, 18, 15], Label5: [578, 262, 58, 18, 15],
-            Label8: [0, 372, 640, 36, 22], Label6: [12, 420, 460, 80, 17], Picture4: [486.5, 420, 145.5, 205.5],
-            Label10: [12, 510, 460, 72, 16], Label12: [12, 594, 460, 24, 16], Label11: [12, 620, 460, 24, 15],
-            Label13: [12, 650, 616, 48, 15],
+            Label9: [288, 6, 344, 26, 20],
+            Label1: [288, 36, 118, 44, 24], Text1: [314, 36, 62, 44, 22], Command3: [412, 36, 44, 44, 17],
+            Command4: [462, 36, 44, 44, 17], Command1: [514, 36, 118, 44, 17],
+            Command2: [288, 86, 116, 44, 17], Label4: [456, 86, 176, 44, 18], Text2: [562, 91, 44, 34, 18],
+            Label3: [288, 136, 344, 28, 17],
+            Label7: [288, 168, 50, 32, 21], Text3: [338, 168, 294, 32, 24],
+            Label2: [288, 206, 252, 16, 15], Label5: [572, 206, 60, 16, 15],
+            Label8: [0, 288, 640, 36, 22], Label6: [12, 336, 460, 80, 17], Picture4: [486.5, 336, 145.5, 205.5],
+            Label10: [12, 426, 460, 72, 16], Label12: [12, 510, 460, 24, 16], Label11: [12, 536, 460, 24, 15],
+            Label13: [12, 566, 616, 48, 15],
         },
         stacked: [["Text1", "Label1"], ["Text2", "Label4"]],
+        centred: ["Label9", "Label2", "Label5", "Label1", "Label4", "Label3", "Label7", "Label8"],
     },
 };
 
 // The screens, each with what it must get: a finger at three device pixels
-// a CSS pixel, or a desktop's mouse.
+// a CSS pixel, or a desktop's mouse, and the least a target may be. Phones
+// in a browser lose the height of its address and navigation bars, 104 px
+// upright and 80 on the side (360 × 560 is a 360 × 664 phone); one opened
+// from the home screen keeps its whole screen (390 × 844, 915 × 412).
 export const SCREENS = [
-    { width: 360, height: 640, touch: true, arrangement: "portrait", scale: 1 },
-    { width: 360, height: 740, touch: true, arrangement: "portrait", scale: 1 },
-    { width: 390, height: 844, touch: true, arrangement: "portrait", scale: 390 / 360 },
-    { width: 412, height: 915, touch: true, arrangement: "portrait", scale: 412 / 360 },
-    { width: 320, height: 568, touch: true, arrangement: "portrait", scale: 320 / 360 },
-    { width: 740, height: 360, touch: true, arrangement: "landscape", scale: 1 },
-    { width: 844, height: 390, touch: true, arrangement: "landscape", scale: 390 / 360 },
-    { width: 768, height: 1024, touch: true, arrangement: "window", scale: 1 },
+    { width: 320, height: 464, touch: true, arrangement: "portrait", scale: 464 / 560, target: 36 },
+    { width: 360, height: 560, touch: true, arrangement: "portrait", scale: 1, target: 44 },
+    { width: 360, height: 636, touch: true, arrangement: "portrait", scale: 1, target: 44 },
+    { width: 375, height: 563, touch: true, arrangement: "portrait", scale: 563 / 560, target: 44 },
+    { width: 390, height: 740, touch: true, arrangement: "portrait", scale: 390 / 360, target: 44 },
+    { width: 390, height: 844, touch: true, arrangement: "portrait", scale: 390 / 360, target: 44 },
+    { width: 412, height: 811, touch: true, arrangement: "portrait", scale: 412 / 360, target: 44 },
+    { width: 430, height: 828, touch: true, arrangement: "portrait", scale: 430 / 360, target: 44 },
+    { width: 568, height: 240, touch: true, arrangement: "landscape", scale: 240 / 280, target: 36 },
+    { width: 640, height: 280, touch: true, arrangement: "landscape", scale: 1, target: 44 },
+    { width: 740, height: 280, touch: true, arrangement: "landscape", scale: 1, target: 44 },
+    { width: 844, height: 310, touch: true, arrangement: "landscape", scale: 310 / 280, target: 44 },
+    { width: 915, height: 332, touch: true, arrangement: "landscape", scale: 332 / 280, target: 44 },
+    { width: 915, height: 412, touch: true, arrangement: "landscape", scale: 915 / 640, target: 44 },
+    { width: 768, height: 1024, touch: true, arrangement: "portrait", scale: 1024 / 560, target: 44 },
+    { width: 820, height: 1180, touch: true, arrangement: "portrait", scale: 1180 / 560, target: 44 },
+    { width: 1024, height: 768, touch: true, arrangement: "landscape", scale: 1.6, target: 44 },
+    { width: 1180, height: 820, touch: true, arrangement: "landscape", scale: 1180 / 640, target: 44 },
+    // A touch screen as tall as the window is a tablet like any other.
+    { width: 1000, height: 644, touch: true, arrangement: "landscape", scale: 1000 / 640, target: 44 },
+    // Narrower than a phone (one zoomed in): three quarters, sideways scrolling.
+    { width: 260, height: 500, touch: true, arrangement: "portrait", scale: 0.75, target: 33, sideways: true },
     { width: 1280, height: 1024, touch: false, arrangement: "window", scale: 1 },
 ];
 

@@ -16,11 +16,16 @@ export async function loadModule() {
     const bytes = await readFile(TEST_MODULE);
     const nodes = [];
     const page = { nodes, body: { style: {}, attributes: {} }, creates: 0, time: 0, timerAt: null, beeps: 0, focused: -1,
-        selected: -1, title: "", consoleErrors: [] };
+        selected: -1, title: "", consoleErrors: [], kept: "" };
     const nodeOf = (id) => (id < 0 ? page.body : nodes[id]);
     let exports;
     const memory = () => new Uint8Array(exports.memory.buffer);
     const text = (pointer, length) => decoder.decode(memory().subarray(pointer, pointer + length));
+    const written = (value, pointer, capacity) => {
+        const encoded = encoder.encode(value);
+        if (encoded.length <= capacity) memory().set(encoded, pointer);
+        return encoded.length;
+    };
     const imports = {
         page: {
             create(id, parent, tag) {
@@ -59,10 +64,17 @@ export async function loadModule() {
             readText(id, fold, pointer, capacity) {
                 let value = nodes[id].value;
                 if (fold) value = value.normalize("NFKC");
-                const encoded = encoder.encode(value);
-                if (encoded.length <= capacity) memory().set(encoded, pointer);
-                return encoded.length;
+                return written(value, pointer, capacity);
             },
+            // The tab's kept game, which these tests leave to the page's.
+            keep(pointer, length) {
+                page.kept = text(pointer, length);
+            },
+            readKept: (pointer, capacity) => written(page.kept, pointer, capacity),
+            wallClock: () => Date.UTC(2026, 11, 1, 9) + page.time,
+            scrollLeft: () => 0,
+            scrollTop: () => 0,
+            scrollTo() {},
             armTimer(delay) {
                 page.timerAt = page.time + Math.max(0, delay);
             },
@@ -117,7 +129,7 @@ export async function loadModule() {
         return encoded.length;
     };
 
-    exports.kuorina_start(1024, 768, 0);
+    exports.kuorina_start(1024, 768, 0, 0, 1, 0);
     const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {

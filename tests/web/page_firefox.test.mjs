@@ -166,3 +166,27 @@ test("a whole game of puzzle 1 played with Firefox's mouse ends in success", asy
     assert.equal(await textOf("Text3"), "", "the time box is cleared");
     assert.equal(await page.evaluate(() => globalThis.kuorinaPage.beeps), 1, "the success beeps once");
 });
+
+// Firefox keeps its minimum font size out of the computed style, so the
+// page measures the text it draws: with 24 px as the least for Japanese
+// pages, the window grows to twice its size (its buttons' 12 px texts at
+// 24) and no label's or button's text is cut.
+test("with a 24 px minimum font size the window grows as a whole, nothing cut", { timeout: 60_000 }, async () => {
+    const browser = await puppeteer.launch({ browser: "firefox", executablePath: FIREFOX, headless: true,
+        extraPrefsFirefox: { "font.minimum-size.ja": 24 } });
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1280, height: 1024 });
+        await page.goto(site.url);
+        await page.waitForSelector(".window");
+        await page.evaluate(() => document.fonts.ready);
+        const { shown } = await page.evaluate(elementsShown, NAMES);
+        assert.equal(shown["Picture1 0"].width, 82);
+        const cut = await page.evaluate(() => [...document.querySelectorAll(".window .label, .window .button")]
+            .filter((node) => node.scrollWidth > node.clientWidth || node.scrollHeight > node.clientHeight)
+            .map((node) => node.textContent));
+        assert.deepEqual(cut, []);
+    } finally {
+        await browser.close();
+    }
+});

@@ -90,11 +90,11 @@ for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} rand
     const focusedId = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
     // A middle click pastes X's selection into the text box under it, as
     // typing would; the miss and time boxes would then show the player's
-    // text, not the game's, so the monkey pastes into the number box alone.
-    const numberBoxMiddle = await ui.point(layout.named.Text1);
+    // text, not the game's, so the monkey pastes into the number box alone,
+    // where the page shows it now (a Space on the page scrolls it).
     const pasteAway = async (point) => {
         const { at } = await view(page, point);
-        return at === "お手つき回数" || at === "時間" ? numberBoxMiddle : point;
+        return at === "お手つき回数" || at === "時間" ? ui.point(layout.named.Text1) : point;
     };
     // What the monkey knows of the window beyond what it shows: the page's
     // clock, and when it last pressed anything.

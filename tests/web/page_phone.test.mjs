@@ -8,7 +8,8 @@
 // elements here, never their places.
 import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
-import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
+import { chromium } from "playwright-core";
+import { CHROMIUM_OPTIONS, openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 import { ARRANGEMENTS, SCREENS, TARGETS, TEXTS, elementKey, expectedBoxes } from "./arrangement_expectations.mjs";
 
 const shared = sharedBrowser();
@@ -36,11 +37,17 @@ async function shown(page) {
         for (const node of root.querySelectorAll("*")) {
             if (node.kuorinaId === undefined) continue;
             const rect = node.getBoundingClientRect();
+            // A label's text as drawn, and the last background layer's size (the picture's).
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            const text = node.tagName === "DIV" && node.textContent !== "" ? range.getBoundingClientRect() : null;
             byId[node.kuorinaId] = {
                 left: rect.left - origin.left, top: rect.top - origin.top, width: rect.width, height: rect.height,
                 screen: rect.toJSON(), fontSize: parseFloat(getComputedStyle(node).fontSize),
                 scrollWidth: node.scrollWidth, scrollHeight: node.scrollHeight,
                 clientWidth: node.clientWidth, clientHeight: node.clientHeight,
+                textMiddle: text && text.top + text.height / 2 - rect.top,
+                layerSize: getComputedStyle(node).backgroundSize.split(", ").at(-1),
             };
         }
         const scroller = document.scrollingElement;
@@ -93,7 +100,8 @@ for (const screen of SCREENS) {
         // The arrangement in the middle of the page's width, at its scale.
         assert.ok(near(page.origin.width, width * screen.scale) && near(page.origin.height, height * screen.scale),
             `the window is ${page.origin.width} × ${page.origin.height}`);
-        assert.ok(near(page.origin.left, (screen.width - width * screen.scale) / 2), `the window's left: ${page.origin.left}`);
+        assert.ok(near(page.origin.left, Math.max(0, (screen.width - width * screen.scale) / 2)),
+            `the window's left: ${page.origin.left}`);
         assert.equal(elements.length, 113);
         for (const element of elements) {
             const what = elementKey(element.name, element.index);
@@ -132,20 +140,35 @@ for (const screen of SCREENS) {
 
         const id = named(ui);
         if (screen.arrangement !== "window") {
-            // A thumb's targets from 360 × 640 up; the play area on screen; readable messages.
+            // A thumb's targets; the play area on screen; readable messages.
             for (const [target, index] of TARGETS) {
                 const at = page.byId[id(target, index)];
-                if (screen.width >= 360) assert.ok(at.width >= 44 && at.height >= 44, `${elementKey(target, index)} is ${at.width} × ${at.height}`);
+                assert.ok(at.width >= screen.target - TOLERANCE && at.height >= screen.target - TOLERANCE,
+                    `${elementKey(target, index)} is ${at.width} × ${at.height}, under ${screen.target}`);
             }
+            // A page wider than the screen reaches its right by scrolling sideways.
+            const rightmost = screen.sideways ? Infinity : page.viewportWidth + TOLERANCE;
             for (const element of elements.filter((e) => !TEXTS.includes(e.name))) {
                 const { left, top, right, bottom } = page.byId[element.id].screen;
-                assert.ok(left >= 0 && top >= 0 && right <= page.viewportWidth + TOLERANCE && bottom <= page.viewportHeight + TOLERANCE,
+                assert.ok(left >= 0 && top >= 0 && right <= rightmost && bottom <= page.viewportHeight + TOLERANCE,
                     `${elementKey(element.name, element.index)} is off screen: ${JSON.stringify(page.byId[element.id].screen)}`);
             }
-            if (screen.width >= 360) {
+            // The one-line labels' texts on the middles of their rows, to the
+            // pixel a browser places a line's text at.
+            for (const label of ARRANGEMENTS[screen.arrangement].centred) {
+                const at = page.byId[id(label)];
+                if (at.textMiddle === null) continue;  // the status before a message
+                assert.ok(Math.abs(at.textMiddle - at.height / 2) <= 1,
+                    `${label}'s text stands ${at.textMiddle} px down a row ${at.height} px high`);
+            }
+            if (screen.target === 44) {
                 for (const text of ["Label3", "Text3"]) assert.ok(page.byId[id(text)].fontSize >= 16, `${text} reads at ${page.byId[id(text)].fontSize} px`);
             }
         }
+        // The cover at its own size times the arrangement's, whatever its box.
+        const [coverWidth, coverHeight] = ARRANGEMENTS[screen.arrangement].cover.map((side) => side * screen.scale);
+        const cover = page.byId[id("Picture4")].layerSize.split(" ").map(parseFloat);
+        assert.ok(near(cover[0], coverWidth) && near(cover[1], coverHeight), `the cover is drawn ${cover.join(" × ")}`);
         // Every label's and button's text within its box, the status's message too.
         await ui.page.getByRole("button", { name: "問題セット" }).click();
         const after = await shown(ui.page);
@@ -154,7 +177,15 @@ for (const screen of SCREENS) {
             assert.ok(at.scrollWidth <= at.clientWidth && at.scrollHeight <= at.clientHeight,
                 `${element.name}'s text is cut off: ${at.scrollWidth} × ${at.scrollHeight} in ${at.clientWidth} × ${at.clientHeight}`);
         }
-        assert.ok(after.scrollWidth <= after.clientWidth, `the page scrolls sideways: ${after.scrollWidth} in ${after.clientWidth}`);
+        if (screen.sideways) {
+            assert.ok(near(after.scrollWidth, Math.ceil(width * screen.scale)), `the page is ${after.scrollWidth} wide`);
+        } else {
+            assert.ok(after.scrollWidth <= after.clientWidth, `the page scrolls sideways: ${after.scrollWidth} in ${after.clientWidth}`);
+        }
+        const status = after.byId[id("Label3")];
+        if (screen.arrangement !== "window") {
+            assert.ok(Math.abs(status.textMiddle - status.height / 2) <= 1, `the status stands ${status.textMiddle} px down`);
+        }
         await ui.close();
     });
 }
@@ -294,6 +325,73 @@ for (const [arrangement, viewport] of [["portrait", PORTRAIT], ["landscape", LAN
     });
 }
 
+// Taps where the arrangement is scaled, on what lies farthest from the
+// window's top left: a fault in scaling the release point makes them miss.
+const SCALED = [
+    { width: 390, height: 844, scale: 390 / 360 }, { width: 412, height: 915, scale: 412 / 360 },
+    { width: 915, height: 412, scale: 915 / 640 }, { width: 320, height: 464, scale: 464 / 560 },
+];
+
+for (const viewport of SCALED) {
+    test(`at ${viewport.width} × ${viewport.height}, scaled ${viewport.scale.toFixed(3)}, taps on the last palette box and the far corner cell play`, async () => {
+        const ui = await phonePage({ width: viewport.width, height: viewport.height });
+        const player = await playerOf(ui);
+        const { id, tap } = player;
+        const cell = await ui.page.evaluate((which) => [...document.querySelectorAll(".window *")]
+            .find((node) => node.kuorinaId === which).getBoundingClientRect().width, id("Picture1", 24));
+        assert.ok(Math.abs(cell - 50 * viewport.scale) < 1 || Math.abs(cell - 46 * viewport.scale) < 1, `a cell is ${cell} px`);
+        await tap(id("Command1"));
+        // Cyan chosen from the last palette box, then tapped on puzzle 1's
+        // given red corner: a miss.
+        await tap(id("Picture2", 4));
+        assert.equal(await player.colour(id("Picture2", 9)), COLOUR_RGB[4]);
+        await tap(id("Picture1", 24));
+        assert.equal(await player.value(id("Text2")), "1", "the corner cell took the tap");
+        // And a press near the corner, lifted just outside the cell: no click.
+        const box = await ui.page.evaluate((which) => [...document.querySelectorAll(".window *")]
+            .find((node) => node.kuorinaId === which).getBoundingClientRect().toJSON(), id("Picture1", 24));
+        await player.touch([[box.right - 3, box.bottom - 3], [box.right + 2, box.bottom + 2]]);
+        assert.equal(await player.value(id("Text2")), "1", "a release outside the cell clicks nothing");
+        await ui.check();
+        await ui.close();
+    });
+}
+
+test("a viewport made shorter without typing (split screen) is fitted again, and taller again after", async () => {
+    const ui = await phonePage({ width: 412, height: 811 });
+    const { page } = ui;
+    const { id, tap } = await playerOf(ui);
+    const cellWidth = (width) => page.waitForFunction(([cell, expected]) => Math.abs([...document.querySelectorAll(".window *")]
+        .find((node) => node.kuorinaId === cell).getBoundingClientRect().width - expected) < 0.05, [id("Picture1", 0), width],
+    { timeout: 3000 }).then(() => true, () => false);
+    assert.ok(await cellWidth(50 * 412 / 360));
+    await tap(id("Picture2", 1));  // the focus on a box, not a text box
+    await page.setViewportSize({ width: 412, height: 400 });
+    assert.ok(await cellWidth(50 * 0.75), "three quarters, the least an arrangement is shown at");
+    await page.setViewportSize({ width: 412, height: 811 });
+    assert.ok(await cellWidth(50 * 412 / 360));
+    await ui.close();
+});
+
+// A desktop whose scrollbars take room: the arrangement fitted to what the
+// scrollbar leaves (15 px here), the title band whole, nothing sideways.
+test("with classic scrollbars, the arrangement fits the width the scrollbar leaves", async () => {
+    const browser = await chromium.launch({ ...CHROMIUM_OPTIONS, ignoreDefaultArgs: ["--hide-scrollbars"] });
+    try {
+        for (const [width, cell] of [[360, 50 * 345 / 360], [420, 50 * 405 / 360], [550, 50 * 640 / 560]]) {
+            const ui = await openPage(browser, shared.site, { viewport: { width, height: 640 } });
+            const page = await shown(ui.page);
+            const title = page.byId[named(ui)("Label9")];
+            assert.ok(Math.abs(page.byId[ui.layout.cells[0]].width - cell) < 0.05, `${width}: a cell is ${page.byId[ui.layout.cells[0]].width}`);
+            assert.ok(title.screen.right <= page.clientWidth + TOLERANCE, `${width}: the title band ends at ${title.screen.right}`);
+            assert.ok(page.scrollWidth <= page.clientWidth, `${width}: the page scrolls sideways`);
+            await ui.close();
+        }
+    } finally {
+        await browser.close();
+    }
+});
+
 test("a rotation or a resize in the middle of a game re-arranges the page and keeps the game", async () => {
     const ui = await phonePage(PORTRAIT);
     const { page } = ui;
@@ -310,9 +408,11 @@ test("a rotation or a resize in the middle of a game re-arranges the page and ke
     await page.clock.runFor(7000);
     const before = await ui.state();
     assert.equal(before.missCount, 1);
-    // The cell's width says which arrangement at what scale the page shows.
+    // The cell's width says which arrangement at what scale the page shows:
+    // a touch screen as large as a desktop's gets the landscape one, twice.
     const steps = [
-        [LANDSCAPE, 50], [{ width: 412, height: 915 }, 56 * 412 / 360], [{ width: 1280, height: 1024 }, 41], [PORTRAIT, 56],
+        [LANDSCAPE, 46 * 740 / 640], [{ width: 412, height: 915 }, 50 * 412 / 360], [{ width: 1280, height: 1024 }, 46 * 2],
+        [PORTRAIT, 50],
     ];
     let seconds = before.elapsedSeconds;
     for (const [viewport, cellWidth] of steps) {
@@ -396,8 +496,14 @@ test("touches on the board and the texts: a shown answer square, a press release
     await ui.close();
 });
 
-for (const [arrangement, viewport, keyboardHeight] of [["portrait", PORTRAIT, 400], ["landscape", LANDSCAPE, 150]]) {
-    test(`in ${arrangement}, the number box and 問題セット stay in view above an on-screen keyboard`, async () => {
+// Each with how far the player had scrolled down when tapping the box,
+// which the keyboard would then cover or push out of view.
+const KEYBOARDS = [
+    ["portrait", PORTRAIT, 300, 60], ["landscape", LANDSCAPE, 80, 10], ["a small phone", { width: 320, height: 568 }, 300, 0],
+];
+
+for (const [arrangement, viewport, keyboardHeight, stood] of KEYBOARDS) {
+    test(`in ${arrangement}, the number box and 問題セット stay in view above an on-screen keyboard, and the page goes back when it goes`, async () => {
         const ui = await phonePage(viewport);
         const { page } = ui;
         const { id, tap } = await playerOf(ui);
@@ -410,18 +516,24 @@ for (const [arrangement, viewport, keyboardHeight] of [["portrait", PORTRAIT, 40
         }, id(name), { timeout: 3000 }).then(() => true, () => false);
         const cellWidth = () => page.evaluate((cell) => [...document.querySelectorAll(".window *")]
             .find((node) => node.kuorinaId === cell).getBoundingClientRect().width, id("Picture1", 0));
+        const scrolled = () => page.evaluate(() => scrollY);
         const width = await cellWidth();
+        await page.evaluate((top) => scrollTo(0, top), stood);
+        assert.equal(await scrolled(), stood);
         await tap(id("Text1"));
-        // The player had scrolled to the texts; a keyboard that makes the
-        // layout viewport shorter comes up.
-        await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
+        // A keyboard that makes the layout viewport shorter comes up.
         await page.setViewportSize({ width: viewport.width, height: keyboardHeight });
         await page.waitForFunction((height) => innerHeight === height, keyboardHeight);
         for (const name of ["Text1", "Command1"]) assert.ok(await comesIntoView(name), `${name} is in view`);
         assert.equal(await cellWidth(), width, "the arrangement stays as it was");
-        // The keyboard goes; a pinch while the box has the focus changes the
-        // visible part of the page, which keeps the box in it.
+        assert.notEqual(await scrolled(), stood, "the page scrolled the box into view");
+        // The keyboard goes: the page as the player left it, once it has
+        // heard of the change.
         await page.setViewportSize(viewport);
+        await page.waitForFunction((top) => scrollY === top, stood, { timeout: 3000 }).catch(() => {});
+        assert.equal(await scrolled(), stood, "the page goes back where it stood");
+        // A pinch while the box has the focus changes the visible part of
+        // the page, which keeps the box in it.
         await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
         const [x, y] = await ui.point(id("Label13"));
         const { pinchToZoom } = await playerOf(ui);

@@ -88,19 +88,31 @@ export function launch() {
 }
 
 // One page for one test, which fails on any page error or console error.
-// `clock`: install page.clock before the page loads; `isMobile` and
-// `deviceScaleFactor` emulate a phone, as Playwright's own options do.
+// `clock`: install page.clock before the page loads, at a time of the
+// test's (a Date) or the tests' usual one; `isMobile` and
+// `deviceScaleFactor` emulate a phone, as Playwright's own options do;
+// `sessionStorage`: what the tab holds when the page first loads;
+// `beforeLoad(page)`: what else to do then; `context`: a context of the
+// test's own (a browser profile's), to open the page in instead of a new one.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    isMobile = false, deviceScaleFactor = 1, clock = false } = {}) {
-    const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
-        serviceWorkers: "block" });
+    isMobile = false, deviceScaleFactor = 1, clock = false, sessionStorage = null, beforeLoad = null,
+    context: ownContext = null } = {}) {
+    const context = ownContext ?? await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor,
+        locale: "ja-JP", serviceWorkers: "block" });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));
     page.on("console", (message) => {
         if (message.type() === "error") errors.push(`console error: ${message.text()}`);
     });
-    if (clock) await page.clock.install({ time: new Date("2026-12-01T09:00:00Z") });
+    if (clock) await page.clock.install({ time: clock instanceof Date ? clock : new Date("2026-12-01T09:00:00Z") });
+    if (sessionStorage) {
+        await page.addInitScript((entries) => {
+            if (globalThis.sessionStorage.length > 0) return;
+            for (const [key, value] of entries) globalThis.sessionStorage.setItem(key, value);
+        }, Object.entries(sessionStorage));
+    }
+    await beforeLoad?.(page);
     await page.goto(site.url);
     await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
     await page.evaluate(() => document.fonts.ready);
