@@ -4,13 +4,12 @@
 // away; a solved and a lost game come back over; a new tab starts afresh;
 // another version's kept game, a damaged one and one no play reaches are
 // ignored. What the page must show is written down here.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { openPage, pauseClock, sharedBrowser } from "./page_support.mjs";
 import { COLOUR_RGB, EMPTY_RGB, PUZZLES } from "./written_puzzles.mjs";
 
 const shared = sharedBrowser();
-const BOUND = 60_000; // a test that hangs fails after a minute, by its name
 
 const SCREENS = [
     { name: "on a desktop", options: { viewport: { width: 1280, height: 900 } } },
@@ -108,7 +107,7 @@ async function playsOn(ui, expected) {
 }
 
 for (const screen of SCREENS) {
-    test(`${screen.name}, a game under way comes back after a reload, its clock on by the time away`, { timeout: BOUND }, async () => {
+    test(`${screen.name}, a game under way comes back after a reload, its clock on by the time away`, async () => {
         const ui = await gamePage(screen.options);
         const expected = await gameUnderWay(ui);
         assert.deepEqual(await shown(ui), expected);
@@ -125,7 +124,7 @@ for (const screen of SCREENS) {
     });
 }
 
-test("a game under way comes back from what its hidden tab kept, loaded anew as a dropped tab is", { timeout: BOUND }, async () => {
+test("a game under way comes back from what its hidden tab kept, loaded anew as a dropped tab is", async () => {
     const ui = await gamePage(PHONE);
     const expected = await gameUnderWay(ui);
     const cdp = await ui.context.newCDPSession(ui.page);
@@ -146,7 +145,7 @@ test("a game under way comes back from what its hidden tab kept, loaded anew as 
     await back.close();
 });
 
-test("a game left by a swipe back and come back to without the back-forward cache comes back as it was", { timeout: BOUND }, async () => {
+test("a game left by a swipe back and come back to without the back-forward cache comes back as it was", async () => {
     const ui = await gamePage(PHONE);
     const { page } = ui;
     // The page's root keeps a swipe past its edges from going back a page
@@ -170,7 +169,7 @@ test("a game left by a swipe back and come back to without the back-forward cach
     await ui.close();
 });
 
-test("a solved game and a lost game come back over, their clocks stopped", { timeout: BOUND }, async () => {
+test("a solved game and a lost game come back over, their clocks stopped", async () => {
     const ui = await gamePage(PHONE);
     const { named, cells, palette } = ui.layout;
     const { solution, givens } = PUZZLES[1];
@@ -216,7 +215,7 @@ async function assertFresh(ui) {
     assert.equal((await ui.state()).hasPuzzle, false);
 }
 
-test("a new tab starts afresh, and leaves the first tab's game as it is", { timeout: BOUND }, async () => {
+test("a new tab starts afresh, and leaves the first tab's game as it is", async () => {
     const ui = await gamePage(PHONE);
     const expected = await gameUnderWay(ui);
     const tab = await ui.context.newPage();
@@ -244,7 +243,7 @@ const PUZZLE_3 = ["kuorina-game 1", "puzzle 3", "answers 1", "swatch 2", "slot 1
     "number-box 3%E3%80%80"];
 const with_ = (name, line) => keptText(PUZZLE_3.map((each) => (each.startsWith(`${name} `) ? line : each)));
 
-test("a kept game written down is taken up as it stands", { timeout: BOUND }, async () => {
+test("a kept game written down is taken up as it stands", async () => {
     const ui = await gamePage({ ...PHONE, sessionStorage: { [KEY]: keptText(PUZZLE_3) } });
     const game = await shown(ui);
     const board = [...PUZZLES[2].givens].map((digit) => (digit === "0" ? EMPTY_RGB : COLOUR_RGB[Number(digit) - 1]));
@@ -266,7 +265,7 @@ const IGNORED = [
 ];
 
 for (const [what, text] of IGNORED) {
-    test(`${what} kept game is ignored: a fresh game, no error`, { timeout: BOUND }, async () => {
+    test(`${what} kept game is ignored: a fresh game, no error`, async () => {
         const ui = await gamePage({ ...PHONE, sessionStorage: { [KEY]: text } });
         await assertFresh(ui);
         await ui.check();

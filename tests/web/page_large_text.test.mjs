@@ -4,7 +4,7 @@
 // profile. Every label's and button's text stays inside its box, the targets
 // are larger on the screen than at 100 %, and the page scrolls sideways only
 // where even the narrowest arrangement at three quarters is wider than it.
-import { test, after } from "node:test";
+import { test, after } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { mkdtemp, mkdir, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -14,7 +14,6 @@ import { CHROMIUM_OPTIONS, openPage, sharedBrowser } from "./page_support.mjs";
 import { TARGETS, elementKey } from "./arrangement_expectations.mjs";
 
 const shared = sharedBrowser();
-const BOUND = 60_000; // a test that hangs fails after a minute, by its name
 const PHONE = { hasTouch: true, isMobile: true };
 
 // Each with the arrangement and scale it must get, and its smallest target
@@ -55,7 +54,7 @@ async function profileContext(minimumFont, options) {
 }
 
 for (const each of CASES) {
-    test(`${each.name}: larger, nothing cut, sideways only where it must`, { timeout: BOUND }, async () => {
+    test(`${each.name}: larger, nothing cut, sideways only where it must`, async () => {
         const context = each.minimumFont ? await profileContext(each.minimumFont, each.options) : null;
         const ui = await openPage(shared.browser, shared.site, { ...each.options, context, beforeLoad: async (page) => {
             if (!each.fontSize && !each.textScale) return;
