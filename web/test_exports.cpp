@@ -248,3 +248,11 @@ KUORINA_EXPORT(kuorina_test_step_number) const char* kuorinaTestStepNumber(int l
     output = std::move(json.text());
     return output.data();
 }
+
+// The number box's writing of a double: its plain text, as JSON.
+KUORINA_EXPORT(kuorina_test_write_number) const char* kuorinaTestWriteNumber(double value) {
+    Json json;
+    json.value(plainNumberText(value));
+    output = std::move(json.text());
+    return output.data();
+}

@@ -135,6 +135,10 @@ export async function loadModule() {
         readNumber(folded) {
             return exports.kuorina_test_read_number(writeScratch(folded));
         },
+        writeNumber(value) {
+            const pointer = exports.kuorina_test_write_number(value);
+            return JSON.parse(text(pointer, exports.kuorina_test_json_length()));
+        },
         stepNumber(folded, up) {
             const length = writeScratch(folded);
             const pointer = exports.kuorina_test_step_number(length, up ? 1 : 0);
