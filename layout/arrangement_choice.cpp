@@ -4,16 +4,33 @@
 #include <algorithm>
 
 namespace kuorina {
+namespace {
+
+bool meetsRule(const ScreenRule& rule, const Viewport& viewport) {
+    return (!rule.coarsePointer || viewport.coarsePointer) && (!rule.widerThanTall || viewport.width > viewport.height) &&
+           (rule.widthBelow == 0 || viewport.width < rule.widthBelow) &&
+           (rule.heightBelow == 0 || viewport.height < rule.heightBelow);
+}
+
+}  // namespace
+
+std::array<ScreenRule, 2> screenRules() {
+    const ArrangementSize window = arrangementSize(Arrangement::Window);
+    return {{
+        {Arrangement::Landscape, true, true, 0, window.height},
+        {Arrangement::Portrait, false, false, window.width, 0},
+    }};
+}
 
 ArrangementChoice chooseArrangement(const Viewport& viewport) {
     // A page not laid out yet has nothing to fit.
     if (!(viewport.width > 0 && viewport.height > 0)) return {};
-    const ArrangementSize window = arrangementSize(Arrangement::Window);
     Arrangement arrangement = Arrangement::Window;
-    if (viewport.coarsePointer && viewport.width > viewport.height && viewport.height < window.height) {
-        arrangement = Arrangement::Landscape;
-    } else if (viewport.width < window.width) {
-        arrangement = Arrangement::Portrait;
+    for (const ScreenRule& rule : screenRules()) {
+        if (meetsRule(rule, viewport)) {
+            arrangement = rule.arrangement;
+            break;
+        }
     }
     if (arrangement == Arrangement::Window) return {};
     const ArrangementSize size = arrangementSize(arrangement);

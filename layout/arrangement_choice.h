@@ -4,6 +4,8 @@
 // many sizes asks here; none decides for itself.
 #pragma once
 
+#include <array>
+
 #include "arrangements.h"
 
 namespace kuorina {
@@ -28,10 +30,26 @@ struct ArrangementChoice {
 // for a 44 px target); the page scrolls rather than shrink further.
 inline constexpr double SMALLEST_FITTING_SCALE = 0.75;
 
-// A finger on a screen wider than tall and shorter than the window gets the
-// landscape arrangement; a screen narrower than the window the portrait one;
-// any other the window at 100 %. A phone's arrangement fills the width and
-// keeps the play area on screen.
+// When a screen gets a phone's arrangement, as data, so that a page can say
+// the same in its media queries before any code has run: the first rule a
+// screen meets decides, and a screen that meets none gets the window at
+// 100 %. A finger on a screen wider than tall and shorter than the window
+// gets the landscape arrangement; a screen narrower than the window the
+// portrait one.
+struct ScreenRule {
+    Arrangement arrangement = Arrangement::Window;
+    bool coarsePointer = false;  // only under a finger
+    bool widerThanTall = false;  // only on a screen wider than it is tall
+    double widthBelow = 0;       // only on a screen narrower than this; 0: any width
+    double heightBelow = 0;      // only on a screen shorter than this; 0: any height
+};
+
+std::array<ScreenRule, 2> screenRules();
+
+// The arrangement by the rules. A phone's arrangement fills the width and
+// keeps the play area on screen: its scale is the smaller of the width's
+// and the play area's, but never below SMALLEST_FITTING_SCALE for the
+// play area's sake.
 ArrangementChoice chooseArrangement(const Viewport& viewport);
 
 // Whether going from `before` to `after` is a finger's on-screen keyboard

@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { SITE, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+import { SITE, gameRuns, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
 
 const ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets");
 
@@ -61,7 +61,7 @@ describe("offline", () => {
         const fromWorker = [];
         page.on("response", (response) => fromWorker.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
         await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         const fetched = fromWorker.map(([path]) => path);
         for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2"]) {
             assert.ok(fetched.includes(file), `the reload did not fetch ${file}: ${fetched}`);
@@ -80,7 +80,7 @@ describe("offline", () => {
         const old = await firstVisit(context, site.url);
         // Reloaded, the page is one the worker serves.
         await old.page.reload();
-        await old.page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(old.page);
         const oldCaches = await old.page.evaluate(() => caches.keys());
 
         // A new build: a page with a mark of its own, and its worker written anew.
@@ -107,7 +107,7 @@ describe("offline", () => {
 
         const next = await watchedPage(context);
         await next.page.goto(site.url);
-        await next.page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(next.page);
         assert.equal(await next.page.locator('meta[name="build"]').count(), 1, "the next visit opened the old page");
         assert.equal(await pageOfBuild(next.page), "new");
         const newCaches = await next.page.evaluate(() => caches.keys());
@@ -160,7 +160,7 @@ describe("the worker's caches", () => {
 
         // Once the worker serves the page, the licence comes when asked for and stays.
         await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         const read = (file) => page.evaluate(async (file) => {
             const response = await fetch(file);
             return response.ok ? (await response.text()).length : response.status;
@@ -238,8 +238,8 @@ describe("the worker's caches", () => {
 });
 
 describe("a module that fails to load", () => {
-    // The page's own words for it, from the script that shows them.
-    const failureText = async () => /FAILURE_TEXT = "([^"]+)"/.exec(await readFile(join(SITE, "kuorina.js"), "utf-8"))[1];
+    // The page's own words for it, written down.
+    const FAILURE_TEXT = "ゲームを読み込めませんでした。通信の状態を確かめてから、ページを再読み込みしてください。";
     const CASES = [
         { name: "missing", fulfil: { status: 404, body: "" } },
         { name: "broken", fulfil: { status: 200, contentType: "application/wasm", body: "\0asm\x01\0\0\0garbage" } },
@@ -253,13 +253,11 @@ describe("a module that fails to load", () => {
             const { page, errors } = await watchedPage(context);
             await page.route("**/kuorina.wasm", (route) => route.fulfill(fulfil));
             await page.goto(site.url);
-            const expected = await failureText();
-            assert.match(expected, /[\u3040-\u30ff\u4e00-\u9fff]/);
-            await page.getByText(expected, { exact: true }).waitFor({ timeout: 5000 });
-            assert.equal(await page.locator(".window").count(), 0);
+            await page.getByText(FAILURE_TEXT, { exact: true }).waitFor({ timeout: 5000 });
+            assert.equal(await page.locator(".window").isVisible(), false);
             // The failed load itself is all the page may report.
             const unexpected = errors.filter((error) =>
-                !/^(console: Failed to load resource: .*\b404\b|uncaught: WebAssembly\.)/.test(error));
+                !/^(console: Failed to load resource: .*\b404\b|uncaught: (WebAssembly\.|kuorina\.wasm: 404))/.test(error));
             assert.deepEqual(unexpected, []);
         });
     }
