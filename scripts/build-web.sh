@@ -47,7 +47,8 @@ rm -rf "$site"
 mkdir -p "$site" "$tests"
 cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
-cp web/kuorina.js web/kuorina.css "$site/"
+cp web/kuorina.css "$site/"
+node web/shipped_script.mjs web/kuorina.js "$site/kuorina.js"
 # The page, with the window's first frame drawn in by the module itself.
 node web/write_page.mjs web/index.html web/page_start.js "$site/kuorina.wasm" \
     "$module_build/kuorina_page_writer.wasm" "$site/index.html"

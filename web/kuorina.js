@@ -344,7 +344,7 @@
         const calls = [];
         const places = firstFramePlaces(drawn.sheet);
         const lastChild = new Map();
-        const written = new Map(); // node → what the module wrote of it
+        const written = new Map(); // what the module wrote of each element
         const probe = document.createElement("div");
         const writtenOf = (node) => written.get(node) ?? { attributes: new Set(), styles: new Set(), children: 0 };
         const check = {

@@ -1,10 +1,11 @@
 // The page's start, which the build writes into index.html's head: it
-// fetches the module and the page's script once the first of the preloaded
-// fonts has come (at once, they would slow the fonts the first frame waits
-// for; at the page's load, they would wait a round trip more), holds the
-// player's taps and keys on the window the build drew into the page until
-// the module has adopted it (kuorina.js answers them then, in order), and
-// says in the page's own words why the game cannot start where it cannot.
+// fetches the module and the page's script once the first of the page's
+// preloads has come (at once, they would slow the fonts the first frame
+// waits for; at the page's load, they would wait a round trip more),
+// holds the player's taps and keys on the window the build drew into the
+// page until the module has adopted it (kuorina.js answers them then, in
+// order), and says in the page's own words why the game cannot start
+// where it cannot.
 "use strict";
 
 globalThis.kuorinaPageStart = (() => {
@@ -92,13 +93,18 @@ globalThis.kuorinaPageStart = (() => {
         fail("browser");
     } else {
         timer = setTimeout(() => fail("slow"), ANSWER_WITHIN_MS);
-        const fonts = [...document.querySelectorAll('link[rel="preload"][as="font"]')];
-        for (const font of fonts) {
-            font.addEventListener("load", load, { once: true });
-            font.addEventListener("error", load, { once: true });
-        }
-        // Or one has come already, before this script ran.
-        if (fonts.length === 0 || fonts.some((font) => performance.getEntriesByName(font.href).length > 0)) load();
+        // Once the first of the page's preloads (the fonts, the cover its
+        // screen shows) has come, or failed to: on a slow link the module's
+        // round trip then passes while the fonts' last bytes come in. Should
+        // none be seen, at the page's load.
+        const preloads = new PerformanceObserver((list) => {
+            const preloaded = new Set([...document.querySelectorAll('link[rel="preload"]')].map((link) => link.href));
+            if (!list.getEntries().some((entry) => preloaded.has(entry.name))) return;
+            preloads.disconnect();
+            load();
+        });
+        preloads.observe({ type: "resource", buffered: true });
+        addEventListener("load", load, { once: true });
         for (const type of HELD_EVENTS) document.addEventListener(type, hold);
     }
 

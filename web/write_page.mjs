@@ -17,6 +17,7 @@
 //
 // Usage: node web/write_page.mjs TEMPLATE START_SCRIPT SITE_MODULE WRITER_MODULE OUT
 import { readFile, writeFile } from "node:fs/promises";
+import { shippedScript } from "./shipped_script.mjs";
 
 const [templatePath, startPath, modulePath, writerPath, outPath] = process.argv.slice(2);
 if (!outPath) {
@@ -375,7 +376,7 @@ async function main() {
         if (!text.includes(marker)) fail(`the template has no ${marker}`);
         return text.replace(marker, () => by);
     };
-    let html = replace(template, '<script src="page_start.js"></script>', `<script>\n${start.trim()}\n</script>`);
+    let html = replace(template, '<script src="page_start.js"></script>', `<script>\n${shippedScript(start)}</script>`);
     html = replace(html, "<!-- the window's first frame -->", windowMarkup);
     html = replace(html, "<!-- the covers' preloads -->", preloads.join("\n"));
     if (window.title !== null) html = html.replace(/<title>[^<]*<\/title>/, () => `<title>${escapeText(window.title)}</title>`);
