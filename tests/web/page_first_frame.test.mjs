@@ -97,6 +97,24 @@ for (const { name, device } of SCREENS) {
     });
 }
 
+// More screens, where the first frame's media queries must choose the
+// arrangement and scale the module chooses: nothing moves when it adopts
+// the window. Touch at three device pixels a CSS pixel, or a mouse.
+const MORE_SCREENS = [[320, 568, true], [360, 640, true], [412, 915, true], [568, 320, true], [740, 360, true],
+    [1024, 600, true], [768, 1024, true], [500, 900, false], [1280, 1024, false]];
+
+test("on phones, tablets and desktops of every size no element moves when the module adopts the first frame", async () => {
+    for (const [width, height, touch] of MORE_SCREENS) {
+        const held = await heldPage({ viewport: { width, height }, ...(touch ? PHONE : {}) });
+        const boxes = () => held.page.evaluate(() => [...document.querySelectorAll(".frame, .frame *")]
+            .map((node) => [node.kuorinaId, node.getBoundingClientRect().toJSON()]));
+        const first = await boxes();
+        await held.release();
+        assert.deepEqual(await boxes(), first, `${width} × ${height}${touch ? ", touch" : ""}`);
+        await held.close();
+    }
+});
+
 const centreOf = (page, id) => page.evaluate((which) => {
     const node = [...document.querySelectorAll(".window *")].find((each) => each.kuorinaId === which);
     const box = node.getBoundingClientRect();
