@@ -326,11 +326,13 @@
         return places;
     }
 
+    // Whether one of the first frame's arrangements is in force.
+    const firstFrameInForce = (sheet) =>
+        [...sheet.sheet.cssRules].some((group) => group.conditionText && matchMedia(group.conditionText).matches);
+
     // Whether the first frame's stylesheet shows the boxes the module's own
-    // places give (to the 1/64 px the module rounds to), where it shows any.
+    // places give (to the 1/64 px the module rounds to).
     function firstFrameAgrees(sheet) {
-        const inForce = [...sheet.sheet.cssRules].some((group) => group.conditionText && matchMedia(group.conditionText).matches);
-        if (!inForce) return false;
         const boxes = () => nodes.map((node) => node.getBoundingClientRect());
         const shown = boxes();
         sheet.sheet.disabled = true;
@@ -441,18 +443,22 @@
             node.value = node.value; // its own now: the markup's default can go
             node.removeAttribute("value");
         }
-        if (drawn.sheet && firstFrameAgrees(drawn.sheet)) {
-            firstFrame = {
-                viewport: String(viewport()),
-                places: (node, name) => places.get(node)?.has(name) ?? false,
-                drop() {
-                    drawn.sheet.remove();
-                    firstFrame = null;
-                },
-            };
-        } else {
+        if (!drawn.sheet || !firstFrameInForce(drawn.sheet)) {
             drawn.sheet?.remove();
+            return;
         }
+        firstFrame = {
+            viewport: String(viewport()),
+            places: (node, name) => places.get(node)?.has(name) ?? false,
+            drop() {
+                drawn.sheet.remove();
+                firstFrame = null;
+            },
+        };
+        // Once the frame is drawn, not before it: measuring lays the page out twice.
+        requestAnimationFrame(() => setTimeout(() => {
+            if (firstFrame && !firstFrameAgrees(drawn.sheet)) firstFrame.drop();
+        }));
     }
 
     function fail(error) {

@@ -51,7 +51,9 @@ async function heldPage(device, { html } = {}) {
         async release() {
             release();
             await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
-            await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+            // Past the frame after the adoption, and the task after it that
+            // measures the first frame's boxes, and the frame after that.
+            await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(done)))));
         },
         async close() {
             await context.close();
