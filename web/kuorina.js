@@ -397,8 +397,12 @@
                 making.takeClicks(id);
                 return true;
             },
-            // The focus the first frame gave, or the one the player has moved it to since.
+            // The markup's autofocus gave it from the first frame; or the
+            // player has moved it since.
             focus(id) {
+                const node = nodes[id];
+                if (!node) return false;
+                written.get(node).focused = true;
                 if (!document.activeElement || document.activeElement === document.body) making.focus(id);
                 return true;
             },
@@ -406,10 +410,11 @@
 
         // Anything drawn that the module did not make or write as drawn.
         const whole = () => drawn.clicking.size === 0 && [...drawn.byId.values()].every((node) => {
-            const { attributes, styles, children, text } = written.get(node) ?? {};
+            const { attributes, styles, children, text, focused } = written.get(node) ?? {};
             if (!attributes) return false;
             const input = node instanceof HTMLInputElement;
-            return [...node.attributes].every(({ name }) => name === "style" || attributes.has(name) || (input && name === "value")) &&
+            const markupOnly = (name) => name === "style" || (input && name === "value") || (focused && name === "autofocus");
+            return [...node.attributes].every(({ name }) => markupOnly(name) || attributes.has(name)) &&
                 [...node.style].every((name) => styles.has(name)) &&
                 node.children.length === children && (text || input || node.childNodes.length === children);
         });
@@ -437,8 +442,10 @@
             return;
         }
         // A text box's text is its value, as the module makes it, not the
-        // markup's default (whatever the player has typed stays).
+        // markup's default (whatever the player has typed stays); the focus
+        // is the page's now, not the markup's.
         for (const node of drawn.byId.values()) {
+            node.removeAttribute("autofocus");
             if (!(node instanceof HTMLInputElement)) continue;
             node.value = node.value; // its own now: the markup's default can go
             node.removeAttribute("value");

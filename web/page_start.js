@@ -110,10 +110,10 @@ globalThis.kuorinaPageStart = (() => {
 
     return {
         // The window's markup is in the page (index.html, right after it):
-        // its elements are the module's by their ids, in the page's order;
-        // the one the module focuses has the focus from the first frame, and
-        // those it takes clicks on hold theirs.
-        windowDrawn({ roots, ids, clicks, focus }) {
+        // its elements are the module's by their ids, in the page's order,
+        // and those it takes clicks on hold theirs. (The one it focuses is
+        // the markup's autofocus.)
+        windowDrawn({ roots, ids, clicks }) {
             const tops = [];
             let node = document.currentScript;
             while (tops.length < roots && (node = node.previousElementSibling)) {
@@ -127,7 +127,6 @@ globalThis.kuorinaPageStart = (() => {
             });
             const clicking = new Set(clicks.map((id) => byId.get(id)));
             for (const element of clicking) element.addEventListener("click", holdClick);
-            if (!failure) byId.get(focus)?.focus({ preventScroll: true });
             drawn = { roots: tops, byId, clicking, sheet: document.getElementById("kuorina-first-frame"), heldClick: holdClick };
         },
         // The module's response, once asked for.

@@ -222,19 +222,23 @@ const escapeText = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").r
 const escapeAttribute = (text) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;");
 const inlineStyle = (styles) => [...styles].map(([name, value]) => `${name}:${value}`).join(";");
 
-function attributesOf(node) {
+function attributesOf(node, focused) {
     const attributes = [...node.attributes];
     // A text box's text is its value; the markup holds it as the default
     // value, which the module makes its value again when it adopts the box.
     if (node.tag === "input" && node.text) attributes.push(["value", node.text]);
+    // The element the module focuses has the focus from the first frame,
+    // given as the page lays itself out (a script's would lay it out first).
+    if (node.id === focused) attributes.push(["autofocus", ""]);
     if (node.styles.size) attributes.push(["style", inlineStyle(node.styles)]);
     return attributes.map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`).join("");
 }
 
-function markupOf(node) {
-    const open = `<${node.tag}${attributesOf(node)}>`;
+function markupOf(node, focused) {
+    const open = `<${node.tag}${attributesOf(node, focused)}>`;
     if (VOID_TAGS.has(node.tag)) return open;
-    const inside = node.tag === "input" ? "" : escapeText(node.text ?? "") + node.children.map(markupOf).join("");
+    const inside = node.tag === "input" ? "" : escapeText(node.text ?? "") +
+        node.children.map((child) => markupOf(child, focused)).join("");
     return `${open}${inside}</${node.tag}>`;
 }
 
@@ -364,11 +368,10 @@ async function main() {
         roots: roots.length,
         ids: inTreeOrder(window).map((node) => node.id),
         clicks: [...window.clicks],
-        focus: window.focused,
     };
     const windowMarkup = [
         `<style id="${SHEET_ID}">\n${blocks.join("\n")}\n</style>`,
-        ...roots.map(markupOf),
+        ...roots.map((root) => markupOf(root, window.focused)),
         `<script>kuorinaPageStart.windowDrawn(${JSON.stringify(drawn)});</script>`,
     ].join("\n");
 
@@ -380,7 +383,7 @@ async function main() {
     html = replace(html, "<!-- the window's first frame -->", windowMarkup);
     html = replace(html, "<!-- the covers' preloads -->", preloads.join("\n"));
     if (window.title !== null) html = html.replace(/<title>[^<]*<\/title>/, () => `<title>${escapeText(window.title)}</title>`);
-    if (window.body.attributes.size || window.body.styles.size) html = html.replace("<body>", () => `<body${attributesOf(window.body)}>`);
+    if (window.body.attributes.size || window.body.styles.size) html = html.replace("<body>", () => `<body${attributesOf(window.body, null)}>`);
     await writeFile(outPath, html);
     console.log(`write_page: ${outPath}, the window in ${drawn.ids.length} elements, ${rules.length} phone arrangements`);
 }
