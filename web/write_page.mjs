@@ -242,7 +242,7 @@ function markupOf(node, focused) {
     return `${open}${inside}</${node.tag}>`;
 }
 
-// A selector for each element the first frame's stylesheet places: a class
+// A selector for an element the first frame's stylesheet places: a class
 // it alone has among the window's elements, or its place under its parent.
 function selectors(page, template) {
     const classesOf = (node) => (node.attributes.get("class") ?? "").split(/\s+/).filter(Boolean);
@@ -253,15 +253,19 @@ function selectors(page, template) {
         const shared = nodes.some((other) => other !== node && classes.every((name) => classesOf(other).includes(name)));
         return classes.length && !shared && !template.includes(`class="${classes.join(" ")}"`) ? classes : null;
     };
-    const byId = new Map([[BODY, "body"]]);
-    for (const node of nodes) {
+    const known = new Map([[BODY, "body"]]);
+    const selectorOf = (id) => {
+        if (known.has(id)) return known.get(id);
+        const node = page.nodes.get(id);
         const classes = ownClasses(node);
-        const own = classes ? `${node.tag}.${classes.join(".")}` : null;
-        if (own) byId.set(node.id, own);
-        else if (node.parent === BODY) fail(`element ${node.id} of the page's body has no class of its own to be found by`);
-        else byId.set(node.id, `${byId.get(node.parent)}>:nth-child(${page.nodes.get(node.parent).children.indexOf(node) + 1})`);
-    }
-    return byId;
+        let selector;
+        if (classes) selector = `${node.tag}.${classes.join(".")}`;
+        else if (node.parent === BODY) fail(`element ${id} of the page's body has no class of its own to be found by`);
+        else selector = `${selectorOf(node.parent)}>:nth-child(${page.nodes.get(node.parent).children.indexOf(node) + 1})`;
+        known.set(id, selector);
+        return selector;
+    };
+    return selectorOf;
 }
 
 // --- The rule as media queries ---------------------------------------------
@@ -324,7 +328,7 @@ async function main() {
 
     if (writer.choice(DESKTOP).arrangement !== "window") fail("a desktop's screen gets no window at 100 %");
     const window = await startedPage(moduleBytes, DESKTOP);
-    const byId = selectors(window, template);
+    const selectorOf = selectors(window, template);
 
     const blocks = [];
     const preloads = [];
@@ -356,7 +360,7 @@ async function main() {
                 if (values.some((value) => value === undefined)) fail(`${what} is removed: the first frame cannot say so`);
                 changed.push(`${name}:${styleAcrossScales(values, check.nodes.get(node.id).styles.get(name), what)}!important`);
             }
-            if (changed.length) declarations.push(`${byId.get(node.id)}{${changed.join(";")}}`);
+            if (changed.length) declarations.push(`${selectorOf(node.id)}{${changed.join(";")}}`);
         }
         const media = mediaOf(rules, rule.arrangement);
         blocks.push(`@media ${media}{\n${declarations.join("\n")}\n}`);
