@@ -97,13 +97,17 @@ globalThis.kuorinaPageStart = (() => {
         // screen shows) has come, or failed to: on a slow link the module's
         // round trip then passes while the fonts' last bytes come in. Should
         // none be seen, at the page's load.
-        const preloads = new PerformanceObserver((list) => {
-            const preloaded = new Set([...document.querySelectorAll('link[rel="preload"]')].map((link) => link.href));
-            if (!list.getEntries().some((entry) => preloaded.has(entry.name))) return;
-            preloads.disconnect();
-            load();
-        });
-        preloads.observe({ type: "resource", buffered: true });
+        try {
+            const preloads = new PerformanceObserver((list) => {
+                const preloaded = new Set([...document.querySelectorAll('link[rel="preload"]')].map((link) => link.href));
+                if (!list.getEntries().some((entry) => preloaded.has(entry.name))) return;
+                preloads.disconnect();
+                load();
+            });
+            preloads.observe({ type: "resource", buffered: true });
+        } catch {
+            // A browser that cannot watch its files load: at the page's load, then.
+        }
         addEventListener("load", load, { once: true });
         for (const type of HELD_EVENTS) document.addEventListener(type, hold);
     }
