@@ -2,7 +2,8 @@
 // visit and the times to the window's first frame and to the first click
 // the game handles, cold and warm, for the game's site and its floor page,
 // in headless chromium, on a desktop and on a phone in portrait (a tap for
-// the click). Prints tables; never fails on a figure.
+// the click), on loopback and on a throttled network. Prints tables; never
+// fails on a figure.
 //
 // Usage: node bench/run-web.mjs SITE_DIR FLOOR_DIR RUNS CLICKS
 import { mkdtemp, readFile, rm } from "node:fs/promises";
@@ -21,13 +22,10 @@ const VIEWPORT = { width: 800, height: 700 };
 // A phone in portrait, played by taps.
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const TARGET_BYTES = 80 * 1024;
-// A dense phone screen's first visit may take the denser cover pictures.
-const TARGET_PHONE_BYTES = 150 * 1024;
-const TARGET_MODULE_BYTES = 35 * 1024;
+// A dense phone screen's first visit takes the denser cover picture.
+const TARGET_PHONE_BYTES = 100 * 1024;
+const TARGET_MODULE_BYTES = 25 * 1024;
 const TARGET_FRAME_RATIO = 1.1;
-// On the throttled network, where the module's bytes cannot but come on
-// top of the floor's.
-const TARGET_THROTTLED_FRAME_RATIO = 1.2;
 
 // Runs in the page before its own scripts: the time of the first animation
 // frame after the one that drew the window with both its faces and its
@@ -108,6 +106,14 @@ async function coldAndWarm(url, withGame, { network, device = { viewport: VIEWPO
     }
 }
 
+// Until the game's module runs the window: the page's start says so where
+// the page has one; a page without (the floor, an older build) runs it once
+// its set-puzzle button is there.
+function gameRuns(page) {
+    return page.waitForFunction(() => (globalThis.kuorinaPageStart ? globalThis.kuorinaPageStart.running
+        : [...document.querySelectorAll("button")].some((node) => node.textContent === "問題セット")));
+}
+
 // What one cold visit sends, until the service worker holds its copy.
 async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) {
     const profile = await mkdtemp(join(tmpdir(), "kuorina-bench-"));
@@ -116,7 +122,7 @@ async function firstVisitBytes(site, withGame, device = { viewport: VIEWPORT }) 
         site.sent = [];
         const page = await context.newPage();
         await page.goto(site.url, { waitUntil: "load" });
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         await page.evaluate(() => document.fonts.ready);
         if (withGame) await page.evaluate(() => navigator.serviceWorker.ready);
         // Let late requests (the picture, the manifest) finish.
@@ -159,7 +165,7 @@ async function memoryOverClicks(url, clicks, seed = 1) {
         const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: "block" });
         const page = await context.newPage();
         await page.goto(url);
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         await page.evaluate(() => document.fonts.ready);
         const targets = await page.evaluate(() => [...document.querySelectorAll(".window .box:not(.picture), .window button")]
             .filter((node) => node.parentNode.classList.contains("window") && node.getBoundingClientRect().width < 50)
@@ -231,7 +237,7 @@ async function main() {
             { ...CHROMIUM_OPTIONS, ...device });
         const page = await context.newPage();
         await page.goto(game.url);
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         await page.evaluate(() => document.fonts.ready);
         await writeFloorPage(page, siteDir, folder);
         await context.close();
@@ -270,13 +276,18 @@ async function main() {
         }
     }
 
-    // The same on a throttled network.
-    const throttled = { game: [], floor: [] };
+    // The same on a throttled network, on the desktop and on the phone.
+    const throttled = { game: [], floor: [], phoneGame: [], phoneFloor: [] };
     for (let run = 0; run < RUNS; run++) {
         const order = run % 2 ? ["floor", "game"] : ["game", "floor"];
         for (const which of order) {
             throttled[which].push(await coldAndWarm(which === "game" ? game.url : floor.url, which === "game",
                 { network: SLOW_4G }));
+        }
+        for (const which of order) {
+            const phone = which === "game" ? "phoneGame" : "phoneFloor";
+            throttled[phone].push(await coldAndWarm(which === "game" ? game.url : phoneFloor.url, which === "game",
+                { network: SLOW_4G, device: PHONE }));
         }
     }
 
@@ -321,18 +332,21 @@ async function main() {
     }
 
     const slow = (which, visit, what) => stats(throttled[which].map((run) => run[visit][what]));
-    console.log(`\nThe same on a throttled network (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), median [min–max] of ${RUNS} runs:\n`);
-    console.log("| | game | floor | ratio | target |");
-    console.log("|---|---|---|---|---|");
-    for (const what of ["frame", "click"]) {
-        for (const visit of ["cold", "warm"]) {
-            const g = slow("game", visit, what);
-            const f = slow("floor", visit, what);
-            const ratio = g.median / f.median;
-            const label = what === "frame" ? "first frame of the window" : "first click handled";
-            const target = what === "frame" && visit === "cold"
-                ? `≤ ${TARGET_THROTTLED_FRAME_RATIO} × floor (${ratio <= TARGET_THROTTLED_FRAME_RATIO ? "met" : "missed"})` : "";
-            console.log(`| ${label}, ${visit}, throttled | ${ms(g)} | ${ms(f)} | ${ratio.toFixed(2)} | ${target} |`);
+    for (const [where, game, floor, click] of [["the desktop", "game", "floor", "click"],
+        ["the phone (by taps)", "phoneGame", "phoneFloor", "tap"]]) {
+        console.log(`\nThe same on a throttled network (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), on ${where}, median [min–max] of ${RUNS} runs:\n`);
+        console.log("| | game | floor | ratio | target |");
+        console.log("|---|---|---|---|---|");
+        for (const what of ["frame", "click"]) {
+            for (const visit of ["cold", "warm"]) {
+                const g = slow(game, visit, what);
+                const f = slow(floor, visit, what);
+                const label = what === "frame" ? "first frame of the window" : `first ${click} handled`;
+                // No later than the floor's, within the floor's own spread over the runs.
+                const target = what === "frame" && visit === "cold"
+                    ? `≤ floor (${g.median <= f.max ? "met" : "missed"})` : "";
+                console.log(`| ${label}, ${visit}, throttled | ${ms(g)} | ${ms(f)} | ${(g.median / f.median).toFixed(2)} | ${target} |`);
+            }
         }
     }
 

@@ -8,9 +8,11 @@
 # loaded) and to the game's answer to a click made the moment that frame is
 # painted, cold (a new profile) and warm (the same profile again, the
 # service worker holding the files), on loopback and on a throttled
-# network; then the same on a phone in portrait, against the floor of the
+# network; the same on a phone in portrait, against the floor of the
 # page in the phone's arrangement, by taps; and the page's memory over
-# BENCH_CLICKS seeded clicks (default 50000; 0 leaves it out).
+# BENCH_CLICKS seeded clicks (default 50000; 0 leaves it out). The floor is
+# one arrangement, the one its screen shows, whatever the game's page holds
+# for others.
 # Builds the site when it is missing.
 # Not a test: it prints and never fails on a figure.
 set -euo pipefail

@@ -88,6 +88,21 @@ ArrangementChoice chooseArrangement(const Viewport& viewport, double defaultFont
     return choice;
 }
 
+std::array<ScreenRule, 3> screenRules() {
+    const ArrangementSize portrait = arrangementSize(Arrangement::Portrait);
+    const ArrangementSize landscape = arrangementSize(Arrangement::Landscape);
+    // A finger gets the landscape arrangement where it fits across at the
+    // bound with its play area on screen, and its targets, fitted across,
+    // come out larger than the portrait's fitted to its play area's height.
+    const double aspect = (landscape.width / smallestTargetPixels(Arrangement::Landscape)) /
+                          (portrait.playHeight / smallestTargetPixels(Arrangement::Portrait));
+    return {{
+        {Arrangement::Landscape, true, 0, landscape.width * SMALLEST_SCALE, landscape.playHeight * SMALLEST_SCALE, aspect},
+        {Arrangement::Portrait, true, 0, 0, 0, 0},
+        {Arrangement::Portrait, false, arrangementSize(Arrangement::Window).width, 0, 0, 0},
+    }};
+}
+
 bool isKeyboardResize(const Viewport& before, const Viewport& after) {
     return after.coarsePointer && before.coarsePointer && after.width == before.width && after.height < before.height;
 }

@@ -5,6 +5,8 @@
 // for itself.
 #pragma once
 
+#include <array>
+
 #include "arrangements.h"
 
 namespace kuorina {
@@ -52,6 +54,25 @@ inline constexpr double SMALLEST_SCALE = 0.75;
 // a classic scrollbar takes its width first. `defaultFontPixels` is the
 // size the front end draws the toolkit's default font at.
 ArrangementChoice chooseArrangement(const Viewport& viewport, double defaultFontPixels);
+
+// The same choice where the browser's text is at its standard size and
+// its scrollbars lie over the page (a phone's), as conditions a page's
+// media queries can state before any code of the game has run: the first
+// rule a screen meets decides, and a screen that meets none gets the window
+// at 100 %. The scale is then the rule's of chooseArrangement: the
+// arrangement fitted across, and to the play area, never below
+// SMALLEST_SCALE. A page whose text or scrollbars differ may take another
+// arrangement once the game runs.
+struct ScreenRule {
+    Arrangement arrangement = Arrangement::Window;
+    bool coarsePointer = false;  // only under a finger
+    double widthBelow = 0;       // only on a screen narrower than this; 0: any width
+    double minWidth = 0;         // only on a screen at least this wide
+    double minHeight = 0;        // only on a screen at least this tall
+    double aspectAbove = 0;      // only on a screen whose width over its height is more than this; 0: any
+};
+
+std::array<ScreenRule, 3> screenRules();
 
 // Whether going from `before` to `after` is a finger's on-screen keyboard
 // coming up over the page, in the browsers whose keyboard shrinks the layout

@@ -1,12 +1,19 @@
 // Reads and writes the puzzle-number box's text without the C library's
-// locale, so that the box behaves the same on every system. Two small
-// libraries do the arithmetic: fast_float reads a decimal correctly rounded,
-// and dragonbox (with its compact table) finds a double's shortest
-// round-trip digits, which are laid out here as plain decimal digits.
+// locale, so that the box behaves the same on every system. Small libraries
+// do the arithmetic: fast_float reads a decimal correctly rounded, and
+// dragonbox (with its compact table) finds a double's shortest round-trip
+// digits, which are laid out here as plain decimal digits. The WebAssembly
+// build reads with wasi-libc's strtod instead, which rounds as correctly:
+// fast_float's table of powers of five would be a third of the module.
 #include "number_text.h"
 
 #include <dragonbox/dragonbox.h>
+
+#if KUORINA_READS_DECIMALS_WITH_STRTOD
+#include <cstdlib>
+#else
 #include <fast_float/fast_float.h>
+#endif
 
 #include <charconv>
 #include <cmath>
@@ -77,20 +84,38 @@ std::optional<PlainDecimal> plainDecimal(std::string_view text) {
     return decimal;
 }
 
+// The double nearest to a plain decimal's magnitude (digits, an optional
+// point and exponent), or none if the reader stops short of its end.
+std::optional<double> nearestDouble(std::string_view magnitude) {
+#if KUORINA_READS_DECIMALS_WITH_STRTOD
+    // The module's C library has the C locale alone, whose point is '.'.
+    const std::string text(magnitude);
+    char* stop = nullptr;
+    const double value = std::strtod(text.c_str(), &stop);
+    if (stop != text.c_str() + text.size()) return std::nullopt;
+    return value;
+#else
+    double value = 0;
+    const char* end = magnitude.data() + magnitude.size();
+    const auto [stop, error] = fast_float::from_chars(magnitude.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+#endif
+}
+
 }  // namespace
 
 std::optional<double> numberFromText(std::string_view text) {
     const std::optional<PlainDecimal> decimal = plainDecimal(trimmed(text));
     if (!decimal) return std::nullopt;
-    double magnitude = 0;
-    const char* end = decimal->magnitude.data() + decimal->magnitude.size();
-    const auto [stop, error] = fast_float::from_chars(decimal->magnitude.data(), end, magnitude);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    // fast_float rounds a number beyond a double's range to infinity, or to
-    // zero, and says nothing; as for the C++ library's reader, such a text
-    // holds no number (a zero written with any exponent still is one).
-    if (std::isinf(magnitude) || (magnitude == 0 && decimal->anyDigitNonZero)) return std::nullopt;
-    return decimal->negative ? -magnitude : magnitude;
+    const std::optional<double> magnitude = nearestDouble(decimal->magnitude);
+    if (!magnitude) return std::nullopt;
+    // Both readers round a number beyond a double's range to infinity, or to
+    // zero (strtod also sets errno, which says the same of a subnormal); as
+    // for the C++ library's reader, such a text holds no number (a zero
+    // written with any exponent still is one).
+    if (std::isinf(*magnitude) || (*magnitude == 0 && decimal->anyDigitNonZero)) return std::nullopt;
+    return decimal->negative ? -*magnitude : *magnitude;
 }
 
 std::string plainNumberText(double value) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build/web/site/ (index.html,
-# kuorina.js, kuorina.css, kuorina.wasm, the cover in three densities, and what
+# Builds the game for the browser into build/web/site/ (index.html with the
+# window's first frame written in by the module under node, kuorina.js,
+# kuorina.css, kuorina.wasm, the cover in three densities, and what
 # web/assets/make-assets.sh adds: the web font, icons, manifest and service
 # worker), the tests' module into build/web/test/, and the site's zip,
 # build/web/kuorina-1.00-web.zip. Installs what it needs (as root or
@@ -48,7 +49,11 @@ rm -rf "$site"
 mkdir -p "$site" "$tests"
 cp "$module_build/kuorina.wasm" "$site/kuorina.wasm"
 cp "$module_build/kuorina_test.wasm" "$tests/kuorina-test.wasm"
-cp web/index.html web/kuorina.js web/kuorina.css "$site/"
+cp web/kuorina.css "$site/"
+node web/shipped_script.mjs web/kuorina.js "$site/kuorina.js"
+# The page, with the window's first frame drawn in by the module itself.
+node web/write_page.mjs web/index.html web/page_start.js "$site/kuorina.wasm" \
+    "$module_build/kuorina_page_writer.wasm" "$site/index.html"
 cp qt/resources/cover.png "$site/cover.png"
 cp web/assets/cover-2x.png web/assets/cover-3x.png "$site/"
 

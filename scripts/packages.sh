@@ -39,11 +39,12 @@ WINDOWS_BENCH_PACKAGES=(libx11-dev libxdamage-dev libxtst-dev)
 # The web build: Debian's clang for wasm32-wasi (the newest N Debian 12
 # offers, from its security archive) with lld, llvm's archiver, wasi-libc
 # and the versioned wasm32 C++ runtime, binaryen's wasm-opt for the linked
-# module, and zip for the site's zip.
+# module, zip for the site's zip, and node, which runs the built module to
+# write the window's first frame into the page.
 WEB_CLANG_VERSION=22
 WEB_BUILD_PACKAGES=(cmake make "clang-$WEB_CLANG_VERSION" "lld-$WEB_CLANG_VERSION" "llvm-$WEB_CLANG_VERSION" wasi-libc
     "libc++-$WEB_CLANG_VERSION-dev-wasm32" "libc++abi-$WEB_CLANG_VERSION-dev-wasm32"
-    "libclang-rt-$WEB_CLANG_VERSION-dev-wasm32" binaryen zip "${NUMBER_TEXT_PACKAGES[@]}")
+    "libclang-rt-$WEB_CLANG_VERSION-dev-wasm32" binaryen zip nodejs "${NUMBER_TEXT_PACKAGES[@]}")
 # What web/assets/make-assets.sh needs for the site's font and icons.
 WEB_ASSET_PACKAGES=(python3-fonttools python3-brotli fonts-monapo zip)
 # The web tests: node (its test runner), Debian's headless chromium that

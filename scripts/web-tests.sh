@@ -15,7 +15,7 @@ command -v npm >/dev/null || bash scripts/install-deps.sh "${WEB_NPM_PACKAGES[@]
 bash scripts/build-web.sh
 
 echo "== the web module under node"
-node --test tests/web/module.test.mjs
+node --test tests/web/module.test.mjs tests/web/module_number_text.test.mjs
 
 echo "== the web page in headless chromium, and in Firefox ESR (page_firefox)"
 KUORINA_CHROMIUM=${KUORINA_CHROMIUM:-$(command -v chromium)}

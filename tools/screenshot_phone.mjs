@@ -31,6 +31,8 @@ try {
         const page = await context.newPage();
         await page.clock.install({ time: new Date("2026-12-01T09:00:00Z") });
         await page.goto(site.url);
+        // The window is drawn from the first frame; the module plays it once it runs.
+        await page.waitForFunction(() => globalThis.kuorinaPageStart?.running === true);
         await page.evaluate(() => document.fonts.ready);
         const tap = async (locator) => {
             const box = await locator.boundingBox();

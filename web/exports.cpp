@@ -37,6 +37,10 @@ void kuorinaStart(double width, double height, int coarse, double scrollbar, dou
     theWindow().start({width, height, coarse != 0, scrollbar, textScale, minimumFont});
 }
 
+// After kuorina_start, once the page holds the window as it first shows:
+// the tab's kept game taken up, if any.
+KUORINA_EXPORT(kuorina_take_up_kept_game) void kuorinaTakeUpKeptGame() { theWindow().takeUpKeptGame(); }
+
 // As kuorina_start; focused: the element with the focus, or -1.
 KUORINA_EXPORT(kuorina_resize)
 void kuorinaResize(double width, double height, int coarse, double scrollbar, double textScale, double minimumFont,

@@ -1,10 +1,12 @@
 // The page's side of the game: the few page calls the WebAssembly module
 // makes (kuorina.wasm holds the game and every decision of the window), and
 // the page's events handed to the module's exported functions. No framework.
+// The page's start (page_start.js, in index.html) has fetched the module and
+// drawn the window's first frame, which the module adopts (adopt()).
 "use strict";
 
 (() => {
-    const FAILURE_TEXT = "ゲームを読み込めませんでした。ページを再読み込みしてください。";
+    const start = globalThis.kuorinaPageStart;
     const TAGS = ["div", "input", "button"];
     const BUTTON_BITS = [1, 4, 2, 8, 16]; // PointerEvent.button to its bit in .buttons
     const BEEP_SECONDS = 0.12;
@@ -96,44 +98,84 @@
 
     const nodeOf = (id) => (id < 0 ? document.body : nodes[id]);
 
-    const pageCalls = {
+    // Only the elements the module names listen for clicks: a screen
+    // reader calls every element under a click listener clickable.
+    const clickListeners = [];
+    const clickListener = (id) => (clickListeners[id] ??= (event) => exports.kuorina_click(id, event.detail));
+
+    // Where the window's elements that the module puts into the body go: in
+    // the place of the first frame's, if the module has made them afresh.
+    let bodyPlace = null;
+    // The first frame's arrangements, while they place the elements they place.
+    let firstFrame = null;
+    // While the module answers the events held before it ran: the element
+    // that had the focus when each came, which the module asks for.
+    let heldFocus;
+
+    // The page calls that make and write the window's elements.
+    const making = {
         create(id, parent, tag) {
             const node = document.createElement(TAGS[tag]);
             node.kuorinaId = id;
             nodes[id] = node;
-            nodeOf(parent).appendChild(node);
+            if (parent < 0) document.body.insertBefore(node, bodyPlace);
+            else nodeOf(parent).appendChild(node);
         },
-        setStyle(id, name, nameLength, value, valueLength) {
-            nodeOf(id).style.setProperty(text(name, nameLength), text(value, valueLength));
+        setStyle(id, name, value) {
+            const node = nodeOf(id);
+            if (firstFrame?.places(node, name)) firstFrame.drop();
+            node.style.setProperty(name, value);
         },
-        setText(id, pointer, length) {
+        setText(id, value) {
             const node = nodes[id];
-            if (node instanceof HTMLInputElement) node.value = text(pointer, length);
-            else node.textContent = text(pointer, length);
+            if (node instanceof HTMLInputElement) node.value = value;
+            else node.textContent = value;
         },
-        setAttribute(id, name, nameLength, value, valueLength) {
-            nodeOf(id).setAttribute(text(name, nameLength), text(value, valueLength));
+        setAttribute(id, name, value) {
+            nodeOf(id).setAttribute(name, value);
         },
-        setTitle(pointer, length) {
-            document.title = text(pointer, length);
+        setTitle(value) {
+            document.title = value;
+        },
+        takeClicks(id) {
+            nodes[id].addEventListener("click", clickListener(id));
         },
         focus(id) {
             nodes[id].focus({ preventScroll: true });
         },
+    };
+    // Making, or while the module adopts the first frame, taking it over.
+    let builder = making;
+
+    const pageCalls = {
+        create: (id, parent, tag) => builder.create(id, parent, tag),
+        setStyle(id, name, nameLength, value, valueLength) {
+            builder.setStyle(id, text(name, nameLength), text(value, valueLength));
+        },
+        setText(id, pointer, length) {
+            builder.setText(id, text(pointer, length));
+        },
+        setAttribute(id, name, nameLength, value, valueLength) {
+            builder.setAttribute(id, text(name, nameLength), text(value, valueLength));
+        },
+        setTitle(pointer, length) {
+            builder.setTitle(text(pointer, length));
+        },
+        focus: (id) => builder.focus(id),
         blur(id) {
             nodes[id].blur();
         },
         reveal(id) {
             nodes[id].scrollIntoView({ block: "nearest", inline: "nearest" });
         },
-        // Only the elements the module names listen for clicks: a screen
-        // reader calls every element under a click listener clickable.
-        takeClicks(id) {
-            nodes[id].addEventListener("click", (event) => exports.kuorina_click(id, event.detail));
+        takeClicks: (id) => builder.takeClicks(id),
+        focused() {
+            const node = heldFocus === undefined ? document.activeElement : heldFocus;
+            return node ? idOf(node) : -1;
         },
-        focused: () => (document.activeElement ? idOf(document.activeElement) : -1),
         select(id) {
-            nodes[id].select();
+            // A held click's box that the player has left since keeps the focus where it went.
+            if (heldFocus === undefined || document.activeElement === nodes[id]) nodes[id].select();
         },
         readText(id, fold, pointer, capacity) {
             let value = nodes[id].value ?? "";
@@ -244,22 +286,28 @@
         return document.querySelector(".window");
     }
 
-    function position(event) {
-        const rect = windowNode().getBoundingClientRect();
-        return [event.clientX - rect.left, event.clientY - rect.top];
+    // `origin`: the window's corner when the event came, for an event the
+    // page's start held; else where it is now.
+    function position(event, origin = windowNode().getBoundingClientRect()) {
+        return [event.clientX - origin.left, event.clientY - origin.top];
     }
 
     const KINDS = { mouse: 0, pen: 1, touch: 2 };
 
-    function pointerDown(event) {
-        const [x, y] = position(event);
+    function pointerDown(event, origin) {
+        const [x, y] = position(event, origin);
         const capture = exports.kuorina_pointer_down(idOf(event.target), event.button, x, y, event.timeStamp,
             KINDS[event.pointerType] ?? 0);
-        if (capture && event.target.setPointerCapture) event.target.setPointerCapture(event.pointerId);
+        if (!capture || !event.target.setPointerCapture) return;
+        try {
+            event.target.setPointerCapture(event.pointerId);
+        } catch {
+            // A held press whose pointer has gone since: nothing to capture.
+        }
     }
 
-    function pointerUp(event) {
-        const [x, y] = position(event);
+    function pointerUp(event, origin) {
+        const [x, y] = position(event, origin);
         exports.kuorina_pointer_up(event.button, x, y, event.buttons);
     }
 
@@ -299,41 +347,51 @@
             parseFloat(getComputedStyle(large).fontSize) / 160, minimumFont];
     }
 
-    function listen() {
-        // Only the primary pointer plays, as a desktop's one mouse does.
-        document.addEventListener("pointerdown", (event) => {
-            if (event.isPrimary) pointerDown(event);
-        });
-        document.addEventListener("pointermove", (event) => {
+    // The page's events the module answers, as they come or as the page's
+    // start held them. Only the primary pointer plays, as a desktop's one
+    // mouse does.
+    const answers = {
+        pointerdown(event, origin) {
+            if (event.isPrimary) pointerDown(event, origin);
+        },
+        pointermove(event, origin) {
             // Another button pressed or released while one is held.
             if (!event.isPrimary || event.button < 0) return;
-            if (event.buttons & (BUTTON_BITS[event.button] ?? 0)) pointerDown(event);
-            else pointerUp(event);
-        });
-        document.addEventListener("pointerup", (event) => {
-            if (event.isPrimary) pointerUp(event);
-        });
-        document.addEventListener("pointercancel", (event) => {
+            if (event.buttons & (BUTTON_BITS[event.button] ?? 0)) pointerDown(event, origin);
+            else pointerUp(event, origin);
+        },
+        pointerup(event, origin) {
+            if (event.isPrimary) pointerUp(event, origin);
+        },
+        pointercancel(event) {
             if (event.isPrimary) exports.kuorina_pointer_cancel();
-        });
-        document.addEventListener("contextmenu", (event) => {
+        },
+        contextmenu(event) {
             if (exports.kuorina_context_menu(idOf(event.target))) event.preventDefault();
-        });
-        document.addEventListener("keydown", (event) => {
+        },
+        keydown(event) {
             if (event.isComposing) return; // the input method's own keys, such as the Enter that commits
             const key = encoder.encode(event.key);
             // The scratch may grow the module's memory: take its view after.
             const scratch = exports.kuorina_scratch(key.length);
             bytes().set(key, scratch);
             if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
-        });
+        },
+    };
+
+    function listen() {
+        for (const [type, answer] of Object.entries(answers)) document.addEventListener(type, (event) => answer(event));
         // A hidden tab may be dropped without a word: the tab keeps its game first.
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
             else exports.kuorina_hidden();
         });
         window.addEventListener("pagehide", () => exports.kuorina_hidden());
-        const resize = () => exports.kuorina_resize(...viewport(), idOf(document.activeElement));
+        const resize = () => {
+            // The module places the elements for another viewport itself.
+            if (firstFrame && String(viewport()) !== firstFrame.viewport) firstFrame.drop();
+            exports.kuorina_resize(...viewport(), idOf(document.activeElement));
+        };
         window.addEventListener("resize", resize);
         coarsePointer.addEventListener("change", resize);
         // The browser's text size changing resizes the probe's larger text.
@@ -454,15 +512,187 @@
         watchForNewVersions(registration);
     }
 
+    // --- The first frame, adopted -------------------------------------------
+    //
+    // The build drew the window into the page as the module makes it
+    // (web/write_page.mjs), the phones' arrangements under media queries of
+    // its own stylesheet. As the module starts, each page call that would
+    // make or write an element is checked against the element drawn there
+    // instead; the first that does not match, or anything drawn that the
+    // module did not make, and the first frame goes, and what the module
+    // asked for so far is made afresh. A style that the first frame's
+    // stylesheet sets for an arrangement is written as it comes: while that
+    // stylesheet shows the same boxes as the module's own places, it goes
+    // on showing them, so that no pixel moves, until the module places an
+    // element again or the viewport changes.
+
+    // What the first frame's stylesheet sets, element by element.
+    function firstFramePlaces(sheet) {
+        const places = new Map();
+        for (const group of sheet?.sheet?.cssRules ?? []) {
+            for (const rule of group.cssRules ?? []) {
+                if (!rule.selectorText) continue;
+                for (const node of document.querySelectorAll(rule.selectorText)) {
+                    const names = places.get(node) ?? new Set();
+                    for (const name of rule.style) names.add(name);
+                    places.set(node, names);
+                }
+            }
+        }
+        return places;
+    }
+
+    // Whether one of the first frame's arrangements is in force.
+    const firstFrameInForce = (sheet) =>
+        [...sheet.sheet.cssRules].some((group) => group.conditionText && matchMedia(group.conditionText).matches);
+
+    // Whether the first frame's stylesheet shows the boxes the module's own
+    // places give (to the 1/64 px the module rounds to).
+    function firstFrameAgrees(sheet) {
+        const boxes = () => nodes.map((node) => node.getBoundingClientRect());
+        const shown = boxes();
+        sheet.sheet.disabled = true;
+        const own = boxes();
+        sheet.sheet.disabled = false;
+        const near = (a, b) => Math.abs(a - b) <= 0.1;
+        return shown.every((box, i) => ["left", "top", "width", "height"].every((side) => near(box[side], own[i][side])));
+    }
+
+    function adopt(drawn, run) {
+        const calls = [];
+        const places = firstFramePlaces(drawn.sheet);
+        const lastChild = new Map();
+        const written = new Map(); // what the module wrote of each element
+        const probe = document.createElement("div");
+        const writtenOf = (node) => written.get(node) ?? { attributes: new Set(), styles: new Set(), children: 0 };
+        const check = {
+            create(id, parent, tag) {
+                const node = drawn.byId.get(id);
+                const under = nodeOf(parent);
+                const previous = lastChild.get(under) ?? null;
+                if (!node || !under || node.localName !== TAGS[tag] || node.parentNode !== under ||
+                    ((previous !== null || parent >= 0) && node.previousElementSibling !== previous)) return false;
+                lastChild.set(under, node);
+                nodes[id] = node;
+                written.set(node, writtenOf(node));
+                if (parent >= 0) written.get(under).children += 1;
+                return true;
+            },
+            setStyle(id, name, value) {
+                const node = nodeOf(id);
+                if (node !== document.body && !written.has(node)) return false;
+                if (node !== document.body) written.get(node).styles.add(name);
+                if (places.get(node)?.has(name)) {
+                    node.style.setProperty(name, value);
+                    return true;
+                }
+                probe.style.setProperty(name, value);
+                const same = probe.style.getPropertyValue(name) === node.style.getPropertyValue(name);
+                probe.style.removeProperty(name);
+                return same;
+            },
+            setText(id, value) {
+                const node = nodes[id];
+                if (!node) return false;
+                written.get(node).text = true;
+                if (node instanceof HTMLInputElement) return node.defaultValue === value;
+                return node.textContent === value && node.childNodes.length <= 1;
+            },
+            setAttribute(id, name, value) {
+                const node = nodeOf(id);
+                if (node !== document.body && !written.has(node)) return false;
+                if (node !== document.body) written.get(node).attributes.add(name);
+                return node.getAttribute(name) === value;
+            },
+            setTitle: (value) => document.title === value,
+            takeClicks(id) {
+                const node = nodes[id];
+                if (!drawn.clicking.has(node)) return false;
+                node.removeEventListener("click", drawn.heldClick);
+                drawn.clicking.delete(node);
+                making.takeClicks(id);
+                return true;
+            },
+            // The markup's autofocus gave it from the first frame; or the
+            // player has moved it since.
+            focus(id) {
+                const node = nodes[id];
+                if (!node) return false;
+                written.get(node).focused = true;
+                if (!document.activeElement || document.activeElement === document.body) making.focus(id);
+                return true;
+            },
+        };
+
+        // Anything drawn that the module did not make or write as drawn.
+        const whole = () => drawn.clicking.size === 0 && [...drawn.byId.values()].every((node) => {
+            const { attributes, styles, children, text, focused } = written.get(node) ?? {};
+            if (!attributes) return false;
+            const input = node instanceof HTMLInputElement;
+            const markupOnly = (name) => name === "style" || (input && name === "value") || (focused && name === "autofocus");
+            return [...node.attributes].every(({ name }) => markupOnly(name) || attributes.has(name)) &&
+                [...node.style].every((name) => styles.has(name)) &&
+                node.children.length === children && (text || input || node.childNodes.length === children);
+        });
+
+        const rebuild = () => {
+            bodyPlace = drawn.roots.at(-1).nextSibling;
+            for (const top of drawn.roots) top.remove();
+            drawn.sheet?.remove();
+            nodes.length = 0;
+            builder = making;
+            for (const [name, args] of calls) making[name](...args);
+        };
+
+        // Each call is kept, for the window to be made afresh from them all
+        // at the first that finds the drawn one otherwise.
+        builder = Object.fromEntries(Object.keys(making).map((name) => [name, (...args) => {
+            calls.push([name, args]);
+            if (!check[name](...args)) rebuild();
+        }]));
+        run();
+        if (builder === making) return; // made afresh
+        builder = making;
+        if (!whole()) {
+            rebuild();
+            return;
+        }
+        // A text box's text is its value, as the module makes it, not the
+        // markup's default (whatever the player has typed stays); the focus
+        // is the page's now, not the markup's.
+        for (const node of drawn.byId.values()) {
+            node.removeAttribute("autofocus");
+            if (!(node instanceof HTMLInputElement)) continue;
+            node.value = node.value; // its own now: the markup's default can go
+            node.removeAttribute("value");
+        }
+        if (!drawn.sheet || !firstFrameInForce(drawn.sheet)) {
+            drawn.sheet?.remove();
+            return;
+        }
+        firstFrame = {
+            viewport: String(viewport()),
+            places: (node, name) => places.get(node)?.has(name) ?? false,
+            drop() {
+                drawn.sheet.remove();
+                firstFrame = null;
+            },
+        };
+        // Once the frame is drawn, not before it: measuring lays the page out twice.
+        requestAnimationFrame(() => setTimeout(() => {
+            if (firstFrame && !firstFrameAgrees(drawn.sheet)) firstFrame.drop();
+        }));
+    }
+
     function fail(error) {
-        const message = document.getElementById("kuorina-message");
-        if (message) message.textContent = FAILURE_TEXT;
+        start?.fail("failed");
         throw error;
     }
 
     async function load() {
         const imports = { page: pageCalls, wasi_snapshot_preview1: wasi };
-        const response = await fetch("kuorina.wasm");
+        const response = await (start?.module() ?? fetch("kuorina.wasm"));
+        if (!response.ok) throw new Error(`kuorina.wasm: ${response.status}`);
         let result;
         try {
             result = await WebAssembly.instantiateStreaming(response.clone(), imports);
@@ -477,10 +707,29 @@
             globalThis.kuorinaPage = testHooks;
         }
         exports._initialize?.();
-        document.getElementById("kuorina-message")?.remove();
-        exports.kuorina_start(...viewport());
+        // The window's markup is all in the page.
+        if (document.readyState === "loading") {
+            await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed, { once: true }));
+        }
+        const { drawn, events } = start?.takeOver() ?? { drawn: null, events: [] };
+        if (drawn) adopt(drawn, () => exports.kuorina_start(...viewport()));
+        else exports.kuorina_start(...viewport());
+        // The first frame is the window as it starts: the tab's game comes after.
+        exports.kuorina_take_up_kept_game();
+        document.documentElement.classList.add("game-runs");
         listen();
         pressHandedOver();
+        // What the player did before the module ran, in order.
+        try {
+            for (const { event, origin, id, focus } of events) {
+                heldFocus = focus;
+                if (event.type === "click") clickListener(id)(event);
+                else answers[event.type](event, origin);
+            }
+        } finally {
+            heldFocus = undefined;
+        }
+        start?.ran();
     }
 
     const started = load();

@@ -112,12 +112,17 @@ void WebWindow::start(const Viewport& viewport) {
     build();
     arrange();
     showOutcome(game_.openClock());
-    takeUpKeptGame();
     page::focus(idOf(BOARD_CELL, 0));
-    endEvent();
 }
 
 void WebWindow::takeUpKeptGame() {
+    if (!started_ || keptGameTakenUp_) return;
+    keptGameTakenUp_ = true;
+    takeUpKeptGameIfAny();
+    endEvent();
+}
+
+void WebWindow::takeUpKeptGameIfAny() {
     // Another version's text, a damaged one or a game no play reaches: the
     // window starts afresh, as it does in a new tab.
     const std::optional<KeptGame> kept = readKeptGame(page::readKept());

@@ -37,8 +37,12 @@ public:
     WebWindow();
 
     // Builds the page's window in the viewport's arrangement and runs the
-    // window's load, then takes up the game the tab kept, if any; once only.
+    // window's load; once only. The page may then hold the window just as it
+    // first shows it (the first frame that the page adopts).
     void start(const Viewport& viewport);
+    // Then takes up the game the tab kept, if it kept one that can be played
+    // on, the time away counted: the window's first event; once only.
+    void takeUpKeptGame();
 
     // The page's events. Element ids are indices into windowElements();
     // -1 is anything outside the window's elements. Coordinates are CSS
@@ -104,7 +108,7 @@ private:
     std::string fontSize(double pixels) const;
     bool typing(int focused) const;
     void keepTypingInView(int focused);
-    void takeUpKeptGame();
+    void takeUpKeptGameIfAny();
     void keepGame();
     void placeElement(int id);
     CssRect shownRect(int id) const;
@@ -133,6 +137,7 @@ private:
     BoxPointer pointer_;
     int rootId_ = 0;
     bool started_ = false;
+    bool keptGameTakenUp_ = false;
     Viewport viewport_;
     ArrangementChoice choice_;
     // A pointer's primary button came up, and the browser's click event for

@@ -18,6 +18,9 @@ export async function writeFloorPage(page, siteDir, floorDir) {
         for (const script of copy.querySelectorAll("script")) script.remove();
         // Nor does it ask for the module the game's head preloads.
         for (const link of copy.querySelectorAll('link[rel="preload"][href$=".wasm"]')) link.remove();
+        // One arrangement, the one the page shows, in the elements' own
+        // styles: not the other arrangements of the game's first frame.
+        copy.querySelector("#kuorina-first-frame")?.remove();
         // A text box's text is a property the markup does not hold.
         const boxes = document.querySelectorAll("input, textarea");
         copy.querySelectorAll("input, textarea").forEach((box, i) => {

@@ -5,6 +5,7 @@
 // the phone arrangements draw the board from the same formulas.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,55 @@ TEST_P(ScreenArrangement, IsChosenAndScaledToFit) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenArrangement, ::testing::ValuesIn(SCREENS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The conditions a page's first frame states in media queries, as written
+// down from the arrangements' sizes: landscape from 480 × 210 (three
+// quarters of 640 × 280) under a finger on a screen wider than 640 : 560
+// (where landscape's targets fitted across outgrow portrait's fitted to its
+// play area), portrait under any other finger, and under a mouse below the
+// window's 545 px.
+TEST(ScreenRules, AreTheArrangementsMediaQueries) {
+    const std::array<ScreenRule, 3> rules = screenRules();
+    EXPECT_EQ(rules[0].arrangement, Arrangement::Landscape);
+    EXPECT_TRUE(rules[0].coarsePointer);
+    EXPECT_DOUBLE_EQ(rules[0].minWidth, 480);
+    EXPECT_DOUBLE_EQ(rules[0].minHeight, 210);
+    EXPECT_DOUBLE_EQ(rules[0].aspectAbove, 640.0 / 560);
+    EXPECT_EQ(rules[0].widthBelow, 0);
+    EXPECT_EQ(rules[1].arrangement, Arrangement::Portrait);
+    EXPECT_TRUE(rules[1].coarsePointer);
+    EXPECT_EQ(rules[1].minWidth + rules[1].minHeight + rules[1].aspectAbove + rules[1].widthBelow, 0);
+    EXPECT_EQ(rules[2].arrangement, Arrangement::Portrait);
+    EXPECT_FALSE(rules[2].coarsePointer);
+    EXPECT_DOUBLE_EQ(rules[2].widthBelow, 545);
+}
+
+// The arrangement the first rule a screen meets names, or the window.
+Arrangement byRules(const Viewport& screen) {
+    for (const ScreenRule& rule : screenRules()) {
+        if (rule.coarsePointer && !screen.coarsePointer) continue;
+        if (rule.widthBelow > 0 && !(screen.width < rule.widthBelow)) continue;
+        if (screen.width < rule.minWidth || screen.height < rule.minHeight) continue;
+        if (rule.aspectAbove > 0 && !(screen.width > rule.aspectAbove * screen.height)) continue;
+        return rule.arrangement;
+    }
+    return Arrangement::Window;
+}
+
+TEST(ScreenRules, AgreeWithTheChoiceAtTheStandardTextSize) {
+    for (const bool finger : {false, true}) {
+        for (double width = 150; width <= 1600; width += 10) {
+            for (double height = 150; height <= 1400; height += 10) {
+                const Viewport screen{width, height, finger};
+                // Exactly on the landscape rule's slope the two tie, and the
+                // page may take either until the game runs.
+                if (finger && width == 640.0 / 560 * height) continue;
+                ASSERT_EQ(byRules(screen), chooseArrangement(screen, PAGE_DEFAULT_FONT).arrangement)
+                    << width << " × " << height << (finger ? " under a finger" : " with a mouse");
+            }
+        }
+    }
+}
 
 TEST(ArrangementMeasures, SmallestTargetAndText) {
     EXPECT_EQ(smallestTargetPixels(Arrangement::Window), 25);

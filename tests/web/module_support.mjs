@@ -130,6 +130,7 @@ export async function loadModule() {
     };
 
     exports.kuorina_start(1024, 768, 0, 0, 1, 0);
+    exports.kuorina_take_up_kept_game();
     const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {
@@ -147,6 +148,10 @@ export async function loadModule() {
         puzzles: () => json(3),
         readNumber(folded) {
             return exports.kuorina_test_read_number(writeScratch(folded));
+        },
+        writeNumber(value) {
+            const pointer = exports.kuorina_test_write_number(value);
+            return JSON.parse(text(pointer, exports.kuorina_test_json_length()));
         },
         stepNumber(folded, up) {
             const length = writeScratch(folded);

@@ -71,7 +71,8 @@ async function firefoxPage(t) {
     t.after(() => assert.deepEqual(errors, [], errors.join("\n")));
     await page.setViewport({ width: 800, height: 700 });
     await page.goto(site.url);
-    await page.waitForSelector(".window");
+    // The window is in the page from the first frame; the module, which plays it, runs.
+    await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
     await page.evaluate(() => document.fonts.ready);
     return page;
 }

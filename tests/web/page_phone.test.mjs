@@ -525,7 +525,10 @@ for (const [arrangement, viewport, keyboardHeight, stood] of KEYBOARDS) {
         await page.setViewportSize({ width: viewport.width, height: keyboardHeight });
         await page.waitForFunction((height) => innerHeight === height, keyboardHeight);
         for (const name of ["Text1", "Command1"]) assert.ok(await comesIntoView(name), `${name} is in view`);
-        assert.equal(await cellWidth(), width, "the arrangement stays as it was");
+        // The same arrangement at the same scale; the first frame's lengths,
+        // which a change of viewport hands to the module's own, may differ
+        // from them by the 1/64 px the module rounds to.
+        assert.ok(Math.abs((await cellWidth()) - width) <= 1 / 64, "the arrangement stays as it was");
         assert.notEqual(await scrolled(), stood, "the page scrolled the box into view");
         // The keyboard goes: the page as the player left it, once it has
         // heard of the change.

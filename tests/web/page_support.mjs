@@ -114,7 +114,8 @@ export async function openPage(browser, site, { viewport = { width: 800, height:
     }
     await beforeLoad?.(page);
     await page.goto(site.url);
-    await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined);
+    // The tests' module, and the game started on the page (the first frame adopted).
+    await page.waitForFunction(() => globalThis.kuorinaPage?.exports !== undefined && globalThis.kuorinaPageStart?.running !== false);
     await page.evaluate(() => document.fonts.ready);
     const layout = LAYOUT;
     const ui = {

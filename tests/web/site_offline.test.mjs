@@ -12,7 +12,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { SITE, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
+import { SITE, gameRuns, launchChromium, serveSite, watchedPage } from "./site_support.mjs";
 import { cellName, setUpCells } from "./written_puzzles.mjs";
 
 const ASSETS = resolve(fileURLToPath(import.meta.url), "../../../web/assets");
@@ -63,7 +63,7 @@ async function pageServedByWorker(t, contextOptions = {}) {
     t.after(() => context.close());
     const watched = await firstVisit(context, site.url);
     await watched.page.reload();
-    await watched.page.getByRole("button", { name: "問題セット" }).waitFor();
+    await gameRuns(watched.page);
     return { folder, site, ...watched };
 }
 
@@ -87,7 +87,7 @@ describe("offline", () => {
         const fromWorker = [];
         page.on("response", (response) => fromWorker.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
         await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         const fetched = fromWorker.map(([path]) => path);
         for (const file of ["/", "/kuorina.js", "/kuorina.css", "/kuorina.wasm", "/kuorina-gothic.woff2"]) {
             assert.ok(fetched.includes(file), `the reload did not fetch ${file}: ${fetched}`);
@@ -105,7 +105,7 @@ describe("offline", () => {
         await site.close();
         for (const address of ["index.html#rules", "index.html?from=home#top", "#top", "?from=home"]) {
             await page.goto(new URL(address, site.url).href);
-            await page.getByRole("button", { name: "問題セット" }).waitFor();
+            await gameRuns(page);
         }
         assertClean();
     });
@@ -119,7 +119,7 @@ describe("offline", () => {
         const old = await firstVisit(context, site.url);
         // Reloaded, the page is one the worker serves.
         await old.page.reload();
-        await old.page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(old.page);
         const oldCaches = await old.page.evaluate(() => caches.keys());
 
         await newBuild(folder, "new");
@@ -134,7 +134,7 @@ describe("offline", () => {
 
         const next = await watchedPage(context);
         await next.page.goto(site.url);
-        await next.page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(next.page);
         assert.equal(await next.page.locator('meta[name="build"]').count(), 1, "the next visit opened the old page");
         assert.equal(await buildServed(next.page), "new");
         const newCaches = await next.page.evaluate(() => caches.keys());
@@ -171,7 +171,7 @@ const newVersionInstalled = (page) => page.evaluate(async () => {
 // The mark of the build the page shown came from, once it is there.
 async function buildShown(page, mark) {
     await page.locator(`meta[name="build"][content="${mark}"]`).waitFor({ state: "attached", timeout: 10_000 });
-    await page.getByRole("button", { name: "問題セット" }).waitFor();
+    await gameRuns(page);
 }
 
 describe("a new version", () => {
@@ -274,7 +274,7 @@ describe("the worker's caches", () => {
 
         // Once the worker serves the page, the licence comes when asked for and stays.
         await page.reload();
-        await page.getByRole("button", { name: "問題セット" }).waitFor();
+        await gameRuns(page);
         const read = (file) => page.evaluate(async (file) => {
             const response = await fetch(file);
             return response.ok ? (await response.text()).length : response.status;
@@ -413,8 +413,8 @@ describe("under Trusted Types", () => {
 });
 
 describe("a module that fails to load", () => {
-    // The page's own words for it, from the script that shows them.
-    const failureText = async () => /FAILURE_TEXT = "([^"]+)"/.exec(await readFile(join(SITE, "kuorina.js"), "utf-8"))[1];
+    // The page's own words for it, written down.
+    const FAILURE_TEXT = "ゲームを読み込めませんでした。通信の状態を確かめてから、ページを再読み込みしてください。";
     const CASES = [
         { name: "missing", fulfil: { status: 404, body: "" } },
         { name: "broken", fulfil: { status: 200, contentType: "application/wasm", body: "\0asm\x01\0\0\0garbage" } },
@@ -428,13 +428,11 @@ describe("a module that fails to load", () => {
             const { page, errors } = await watchedPage(context);
             await page.route("**/kuorina.wasm", (route) => route.fulfill(fulfil));
             await page.goto(site.url);
-            const expected = await failureText();
-            assert.match(expected, /[\u3040-\u30ff\u4e00-\u9fff]/);
-            await page.getByText(expected, { exact: true }).waitFor({ timeout: 5000 });
-            assert.equal(await page.locator(".window").count(), 0);
+            await page.getByText(FAILURE_TEXT, { exact: true }).waitFor({ timeout: 5000 });
+            assert.equal(await page.locator(".window").isVisible(), false);
             // The failed load itself is all the page may report.
             const unexpected = errors.filter((error) =>
-                !/^(console: Failed to load resource: .*\b404\b|uncaught: WebAssembly\.)/.test(error));
+                !/^(console: Failed to load resource: .*\b404\b|uncaught: (WebAssembly\.|kuorina\.wasm: 404))/.test(error));
             assert.deepEqual(unexpected, []);
         });
     }

@@ -1,13 +1,13 @@
 // The shipped site on phones: the cover from the file drawn for the
 // screen's density and no other (the page's preload of it included),
 // offline too; the icons a home screen takes; and the page's own words,
-// loading and failing, as a phone shows them.
+// without WebAssembly and failing, as a phone shows them.
 import { describe, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { SITE, browserAndSiteForFile, launchProfile, serveSite, watchedPage } from "./site_support.mjs";
+import { SITE, browserAndSiteForFile, gameRuns, launchProfile, serveSite, watchedPage } from "./site_support.mjs";
 
 const PHONE = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const COVERS = ["cover.png", "cover-2x.png", "cover-3x.png"];
@@ -23,7 +23,7 @@ async function coversFetched(context, url) {
         if (COVERS.includes(file)) fetched.push(file);
     });
     await page.goto(url);
-    await page.getByRole("button", { name: "問題セット" }).waitFor();
+    await gameRuns(page);
     await page.getByRole("img", { name: "パズル集の表紙" }).waitFor();
     await page.waitForLoadState("networkidle");
     assertClean();
@@ -133,18 +133,19 @@ test("a home screen takes an opaque touch icon and a maskable icon whose drawing
 
 describe("the page's own words on a phone", () => {
     const FACES = [
-        { name: "loading", route: () => {}, text: "ゲームを読み込んでいます…" },
-        { name: "failing", route: (route) => route.fulfill({ status: 404, body: "" }),
-            text: "ゲームを読み込めませんでした。ページを再読み込みしてください。" },
+        { name: "without WebAssembly", prepare: (page) => page.addInitScript(() => delete globalThis.WebAssembly),
+            text: "このブラウザーではゲームを動かせません（WebAssembly に対応していません）。新しいブラウザーで開いてください。" },
+        { name: "failing", prepare: (page) => page.route("**/kuorina.wasm", (route) => route.fulfill({ status: 404, body: "" })),
+            text: "ゲームを読み込めませんでした。通信の状態を確かめてから、ページを再読み込みしてください。" },
     ];
-    for (const { name, route, text } of FACES) {
+    for (const { name, prepare, text } of FACES) {
         test(`${name}, they read at a phone's size within its width`, async (t) => {
             const site = await serveSite();
             t.after(() => site.close());
             const context = await shared.browser.newContext({ ...PHONE, serviceWorkers: "block" });
             t.after(() => context.close());
             const page = await context.newPage();
-            await page.route("**/kuorina.wasm", route);
+            await prepare(page);
             await page.goto(site.url);
             const message = page.getByText(text, { exact: true });
             await message.waitFor({ timeout: 5000 });

@@ -48,3 +48,8 @@ export async function watchedPage(context) {
     });
     return { page, errors, assertClean: () => assert.deepEqual(errors, [], "the page reported errors") };
 }
+
+// Until the module runs the window that the page shows from its first frame.
+export function gameRuns(page) {
+    return page.waitForFunction(() => globalThis.kuorinaPageStart?.running === true);
+}

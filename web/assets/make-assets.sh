@@ -31,9 +31,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The font, regular and bold: the window's fixed texts, the status messages
-# and the page's own Japanese texts.
-page_sources=()
-for page_file in index.html kuorina.js; do
+# and the page's own Japanese texts: its template's and its scripts' (the
+# window written into the site's page holds names a screen reader reads,
+# which no face draws).
+page_sources=("$root/web/index.html" "$root/web/page_start.js")
+for page_file in kuorina.js; do
     [[ -f $site/$page_file ]] && page_sources+=("$site/$page_file")
 done
 "$python" "$here/make_font.py" "$monapo" "$site/kuorina-gothic.woff2" "$site/kuorina-gothic-bold.woff2" \
