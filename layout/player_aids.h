@@ -41,4 +41,9 @@ inline constexpr std::array<AidSwitch, 2> AID_SWITCHES{{
 // heading, a fieldset's legend).
 inline constexpr std::string_view AIDS_HEADING = "遊び方の補助";
 
+// Said when the platform's store would not keep a switch the player turned:
+// the aid holds until the program ends, and is off again at the next start.
+inline constexpr std::string_view AID_NOT_KEPT_MESSAGE =
+    "この切り替えを保存できませんでした。次に起動したときは元に戻ります。";
+
 }  // namespace kuorina
