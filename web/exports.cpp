@@ -64,9 +64,14 @@ KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
     return scratch.data();
 }
 
-KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int shift) {
-    return theWindow().key(id, kuorina::scratchText(keyLength), shift != 0);
+// modifiers: 1 Shift, 2 Control, Alt or Meta, 4 the key repeating.
+KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int modifiers) {
+    return theWindow().key(id, kuorina::scratchText(keyLength),
+                           {(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0});
 }
+
+// checked: 1 when the player turned the switch on.
+KUORINA_EXPORT(kuorina_switch) void kuorinaSwitch(int id, int checked) { theWindow().switchChanged(id, checked != 0); }
 
 namespace kuorina {
 

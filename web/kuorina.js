@@ -13,6 +13,10 @@
     // would go on sounding long after the clicks.
     const BEEPS_WAITING_AT_MOST = 3;
     const BEEP_TIMES_KEPT = 8;
+    // What a key's event tells the module besides the key (kuorina_key).
+    const KEY_SHIFT = 1;
+    const KEY_SHORTCUT = 2; // Control, Alt or Meta held
+    const KEY_REPEAT = 4;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -74,18 +78,63 @@
             const node = document.createElement(TAGS[tag]);
             node.kuorinaId = id;
             nodes[id] = node;
-            nodeOf(parent).appendChild(node);
+            // The page's own parts that follow the window (its aids) stay after it.
+            nodeOf(parent).insertBefore(node, parent < 0 ? document.getElementById("kuorina-aids") : null);
+        },
+        adopt(id, name, nameLength) {
+            const node = document.getElementById(text(name, nameLength));
+            if (!node) return 0;
+            node.kuorinaId = id;
+            nodes[id] = node;
+            return 1;
         },
         setStyle(id, name, nameLength, value, valueLength) {
             nodeOf(id).style.setProperty(text(name, nameLength), text(value, valueLength));
         },
         setText(id, pointer, length) {
             const node = nodes[id];
-            if (node instanceof HTMLInputElement) node.value = text(pointer, length);
-            else node.textContent = text(pointer, length);
+            const value = text(pointer, length);
+            if (!(node instanceof HTMLInputElement)) {
+                node.textContent = value;
+                return;
+            }
+            const { selectionStart: start, selectionEnd: end } = node;
+            const all = end > start && start === 0 && end === node.value.length;
+            node.value = value;
+            if (document.activeElement !== node) return;
+            if (all) node.setSelectionRange(0, value.length);
+            else node.setSelectionRange(Math.min(start, value.length), Math.min(end, value.length));
         },
         setAttribute(id, name, nameLength, value, valueLength) {
             nodeOf(id).setAttribute(text(name, nameLength), text(value, valueLength));
+        },
+        removeAttribute(id, name, nameLength) {
+            nodeOf(id).removeAttribute(text(name, nameLength));
+        },
+        setChecked(id, checked) {
+            nodes[id].checked = checked !== 0;
+        },
+        checked: (id) => (nodes[id].checked ? 1 : 0),
+        takeChanges(id) {
+            nodes[id].addEventListener("change", (event) => exports.kuorina_switch(id, event.target.checked ? 1 : 0));
+        },
+        // A browser may refuse its store (a private window, storage turned
+        // off, a full quota): then nothing is kept, and the module says so.
+        readSetting(key, keyLength) {
+            try {
+                const value = localStorage.getItem(text(key, keyLength));
+                return value === null ? -1 : Number(value === "1");
+            } catch {
+                return -1;
+            }
+        },
+        writeSetting(key, keyLength, on) {
+            try {
+                localStorage.setItem(text(key, keyLength), on ? "1" : "0");
+                return 1;
+            } catch {
+                return 0;
+            }
         },
         setTitle(pointer, length) {
             document.title = text(pointer, length);
@@ -226,7 +275,9 @@
             // The scratch may grow the module's memory: take its view after.
             const scratch = exports.kuorina_scratch(key.length);
             bytes().set(key, scratch);
-            if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
+            const modifiers = (event.shiftKey ? KEY_SHIFT : 0) |
+                (event.ctrlKey || event.altKey || event.metaKey ? KEY_SHORTCUT : 0) | (event.repeat ? KEY_REPEAT : 0);
+            if (exports.kuorina_key(idOf(event.target), key.length, modifiers)) event.preventDefault();
         });
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();

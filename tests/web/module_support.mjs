@@ -39,9 +39,19 @@ export async function loadModule() {
             setAttribute(id, name, nameLength, value, valueLength) {
                 nodeOf(id).attributes[text(name, nameLength)] = text(value, valueLength);
             },
+            removeAttribute(id, name, nameLength) {
+                delete nodeOf(id).attributes[text(name, nameLength)];
+            },
             setTitle(pointer, length) {
                 page.title = text(pointer, length);
             },
+            // A page without the site's markup: no switches of the aids, no store.
+            adopt: () => 0,
+            setChecked() {},
+            checked: () => 0,
+            takeChanges() {},
+            readSetting: () => -1,
+            writeSetting: () => 0,
             focus(id) {
                 page.focused = id;
             },

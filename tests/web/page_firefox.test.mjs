@@ -83,7 +83,7 @@ function elementsShown(elements) {
     const window = document.querySelector(".window").getBoundingClientRect();
     const shown = {};
     for (const node of document.querySelectorAll(".window *")) {
-        if (node.kuorinaId === undefined) continue;
+        if (elements[node.kuorinaId] === undefined) continue; // not the window's (the board's groups)
         const { name, index } = elements[node.kuorinaId];
         const rect = node.getBoundingClientRect();
         shown[`${name} ${index}`] = { left: rect.left - window.left, top: rect.top - window.top,

@@ -82,11 +82,12 @@ export function launch() {
 
 // One page for one test, which fails on any page error or console error.
 // `clock`: install page.clock before the page loads; `isMobile` and
-// `deviceScaleFactor` emulate a phone, as Playwright's own options do.
+// `deviceScaleFactor` emulate a phone, and `colorScheme` the system's
+// preference, as Playwright's own options do.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    isMobile = false, deviceScaleFactor = 1, clock = false } = {}) {
+    isMobile = false, deviceScaleFactor = 1, clock = false, colorScheme = "light" } = {}) {
     const context = await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor, locale: "ja-JP",
-        serviceWorkers: "block" });
+        serviceWorkers: "block", colorScheme });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));

@@ -29,9 +29,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The font, regular and bold: the window's fixed texts, the status messages
-# and the page's own Japanese texts.
-page_sources=()
+# The font, regular and bold: the window's fixed texts, the status messages,
+# the page's own Japanese texts, and what the aids show (the colours' marks,
+# and the words when a switch cannot be kept).
+page_sources=("$root/layout/colour_marks.cpp" "$root/layout/player_aids.h")
 for page_file in index.html kuorina.js; do
     [[ -f $site/$page_file ]] && page_sources+=("$site/$page_file")
 done
