@@ -59,6 +59,9 @@ KUORINA_EXPORT(kuorina_pointer_cancel) void kuorinaPointerCancel() { theWindow()
 // detail: the click event's own, the count of pointer clicks (0 for none).
 KUORINA_EXPORT(kuorina_click) void kuorinaClick(int id, int detail) { theWindow().click(id, detail); }
 
+// An element took the focus, however it came (a click, a key, a screen reader).
+KUORINA_EXPORT(kuorina_focus) void kuorinaFocus(int id) { theWindow().focusTaken(id); }
+
 KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
     scratch.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
     return scratch.data();

@@ -279,6 +279,7 @@
                 (event.ctrlKey || event.altKey || event.metaKey ? KEY_SHORTCUT : 0) | (event.repeat ? KEY_REPEAT : 0);
             if (exports.kuorina_key(idOf(event.target), key.length, modifiers)) event.preventDefault();
         });
+        document.addEventListener("focusin", (event) => exports.kuorina_focus(idOf(event.target)));
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
         });

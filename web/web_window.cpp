@@ -608,6 +608,14 @@ void WebWindow::click(int id, int detail) {
     endEvent();
 }
 
+void WebWindow::focusTaken(int id) {
+    // A text box that takes the focus by any other way than a press (Tab, a
+    // screen reader's own move) selects its text, as after Tab: typing
+    // replaces it, and a screen reader reads all of it where the player is.
+    // A press selects at its click, so that the release keeps the selection.
+    if (isTextBox(id) && id != selectAtClick_) page::select(id);
+}
+
 void WebWindow::runButton(int id) {
     const ElementSpec& element = specOf(id);
     if (element.name == SET_PUZZLE_BUTTON) {
@@ -674,7 +682,16 @@ bool WebWindow::playByKey(int id, std::string_view key, bool repeat) {
         // A press and release of the box, as a click there; an answer
         // square's does nothing, as designed. The key reaches the box that
         // holds the focus: on a cell, the cell, whatever its square shows.
-        if (!repeat) runPaletteOrCell(id, true, true);
+        if (repeat) return true;
+        runPaletteOrCell(id, true, true);
+        if (focused->name == BOARD_CELL) {
+            // Firefox holds back a focused element's new description that a
+            // key brought until the focus next moves; moved off and back at
+            // once, it goes out now, and a screen reader, its focus where it
+            // was, says the placed colour once (as after a click).
+            page::blur(id);
+            page::focus(id);
+        }
         return true;
     }
     return false;

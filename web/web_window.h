@@ -58,6 +58,8 @@ public:
     // detail: the click event's count of pointer clicks, 0 for a click
     // that no pointer made (a key, assistive technology, a script).
     void click(int id, int detail);
+    // An element took the focus, by whatever means.
+    void focusTaken(int id);
     // Returns 1 when the page is to drop the key (its default action too).
     int key(int id, std::string_view key, KeyModifiers modifiers);
     // The player turned one of the page's switches of the aids (`id` one
