@@ -422,6 +422,10 @@ for (const [arrangement, viewport, keyboardHeight] of [["portrait", PORTRAIT, 40
         // The keyboard goes; a pinch while the box has the focus changes the
         // visible part of the page, which keeps the box in it.
         await page.setViewportSize(viewport);
+        // Once the page has answered the keyboard's going (it may scroll the box into view).
+        for (let last = -1, now = await page.evaluate(() => scrollY); now !== last; last = now, now = await page.evaluate(() => scrollY)) {
+            await new Promise((done) => setTimeout(done, 300));
+        }
         await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
         const [x, y] = await ui.point(id("Label13"));
         const { pinchToZoom } = await playerOf(ui);
