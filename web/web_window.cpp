@@ -648,7 +648,7 @@ int WebWindow::key(int id, std::string_view key, KeyModifiers modifiers) {
     if (key == "Tab") {
         moveFocus(id, modifiers.shift);
         drop = 1;
-    } else if (aids_.keyboardPlay && !modifiers.control && playByKey(id, key, modifiers.repeat)) {
+    } else if (aids_.keyboardPlay && !modifiers.shortcut && playByKey(id, key, modifiers.repeat)) {
         drop = 1;
     } else if (isBox(id)) {
         // Boxes ignore keys; nor may their keys scroll the page.

@@ -30,7 +30,7 @@ struct EventReport {
 // The keys held with a key, and whether it repeats, as the page hands them on.
 struct KeyModifiers {
     bool shift = false;
-    bool control = false;  // Control, Alt or Meta: a browser's or a system's shortcut
+    bool shortcut = false;  // Control, Alt or Meta held: a browser's or a system's shortcut
     bool repeat = false;   // the key held down, repeating
 };
 
