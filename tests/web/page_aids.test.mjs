@@ -217,6 +217,26 @@ test("with the marks on, each colour's box shows its mark in its ink, an empty o
     assert.equal(await markOf(ui, layout.palette[5]), null, "the swatch before any choice");
     // A screen reader hears exactly what it heard without the marks.
     assert.deepEqual(await axTree(), heardUnmarked);
+    // Every mark, and the switches' words, drawn from the page's own face, which holds their characters.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("DOM.enable");
+    await cdp.send("CSS.enable");
+    const { root } = await cdp.send("DOM.getDocument", { depth: -1, pierce: true });
+    const drawnFrom = [];
+    const walk = (node, inAids) => {
+        const aids = inAids || node.attributes?.includes("kuorina-aids");
+        for (const pseudo of node.pseudoElements ?? []) if (pseudo.pseudoType === "before") drawnFrom.push(pseudo.nodeId);
+        if (aids && node.nodeType === 3 && node.nodeValue.trim() !== "") drawnFrom.push(node.parentId);
+        for (const child of node.children ?? []) walk(child, aids);
+    };
+    walk(root, false);
+    const faces = new Set();
+    for (const nodeId of drawnFrom) {
+        for (const font of (await cdp.send("CSS.getPlatformFontsForNode", { nodeId })).fonts) faces.add(font.familyName);
+    }
+    await cdp.detach();
+    assert.ok(drawnFrom.length >= 31 + 3, `${drawnFrom.length} marks and words`);
+    assert.deepEqual([...faces], ["Kuorina Gothic"]);
     // Drawn: each palette box shows its ink inside its border, which it shows nowhere without its mark.
     await page.evaluate(() => scrollTo(0, 0));
     for (let slot = 0; slot < 5; slot++) {
