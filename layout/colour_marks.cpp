@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cmath>  // std::round
 
 #include "palette.h"
 #include "window_layout.h"
@@ -30,10 +30,25 @@ constexpr std::array<MarkedColour, PALETTE_SIZE + 4> MARKS{{
     {PLUS_ANSWER_COLOUR, "＋"},
 }};
 
+// x to the power 2.4, for 0 < x <= 1: x squared times the square of its
+// fifth root, found by Newton's steps down from 1. (The general pow of the C
+// library would bring its tables into the web page's module, several times
+// the weight of all the aids.)
+double toThePower2point4(double x) {
+    double root = 1;
+    for (int step = 0; step < 64; ++step) {
+        const double fourth = root * root * root * root;
+        const double next = root - (fourth * root - x) / (5 * fourth);
+        if (next >= root) break;  // from above, the steps only fall until they reach it
+        root = next;
+    }
+    return x * x * root * root;
+}
+
 // One channel of sRGB, 0..255, as linear light.
 double linear(int channel) {
     const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return c <= 0.04045 ? c / 12.92 : toThePower2point4((c + 0.055) / 1.055);
 }
 
 double relativeLuminance(ColourValue colour) {

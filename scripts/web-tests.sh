@@ -2,9 +2,9 @@
 # Builds the web site (scripts/build-web.sh) and runs its tests: the
 # WebAssembly module under node's test runner, the page in Debian's headless
 # chromium driven by playwright-core and in Firefox ESR driven by
-# puppeteer-core, and last the page with Orca in a headed chromium. Installs
-# what it needs (as root or through sudo). In CI (CI=true) warnings are
-# errors.
+# puppeteer-core, and last the page with Orca in a headed chromium and in
+# Firefox ESR. Installs what it needs (as root or through sudo). In CI
+# (CI=true) warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -24,12 +24,16 @@ export KUORINA_CHROMIUM KUORINA_FIREFOX
 # One browser a test file; on two cores two files at once.
 node --test --test-concurrency=2 tests/web/page_*.test.mjs tests/web/site_*.test.mjs
 
-echo "== the web page with Orca, in chromium on an X server"
-# Skipped (77) where it cannot run Orca as a user of its own; a failure in CI.
-status=0
-/usr/bin/python3 tests/web/orca_page_test.py build/web/site || status=$?
-if [ "$status" -eq 77 ]; then
-    echo "the page's Orca test was skipped"
-elif [ "$status" -ne 0 ]; then
-    exit "$status"
-fi
+# Skipped (77) where they cannot run Orca as a user of its own; a failure in CI.
+for browser in chromium firefox; do
+    echo "== the web page with Orca, in $browser on an X server"
+    test_file=tests/web/orca_page_test.py
+    [ "$browser" = firefox ] && test_file=tests/web/orca_firefox_test.py
+    status=0
+    /usr/bin/python3 "$test_file" build/web/site || status=$?
+    if [ "$status" -eq 77 ]; then
+        echo "the page's Orca test in $browser was skipped"
+    elif [ "$status" -ne 0 ]; then
+        exit "$status"
+    fi
+done

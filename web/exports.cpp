@@ -38,8 +38,8 @@ void kuorinaStart(double width, double height, int coarse, double scrollbar, dou
 }
 
 // After kuorina_start, once the page holds the window as it first shows:
-// the tab's kept game taken up, if any.
-KUORINA_EXPORT(kuorina_take_up_kept_game) void kuorinaTakeUpKeptGame() { theWindow().takeUpKeptGame(); }
+// the aids the page keeps and the tab's kept game taken up.
+KUORINA_EXPORT(kuorina_take_up_kept) void kuorinaTakeUpKept() { theWindow().takeUpKept(); }
 
 // As kuorina_start; focused: the element with the focus, or -1.
 KUORINA_EXPORT(kuorina_resize)
@@ -69,14 +69,22 @@ KUORINA_EXPORT(kuorina_pointer_cancel) void kuorinaPointerCancel() { theWindow()
 // detail: the click event's own, the count of pointer clicks (0 for none).
 KUORINA_EXPORT(kuorina_click) void kuorinaClick(int id, int detail) { theWindow().click(id, detail); }
 
+// An element took the focus, however it came (a click, a key, a screen reader).
+KUORINA_EXPORT(kuorina_focus) void kuorinaFocus(int id) { theWindow().focusTaken(id); }
+
 KUORINA_EXPORT(kuorina_scratch) char* kuorinaScratch(int size) {
     scratch.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
     return scratch.data();
 }
 
-KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int shift) {
-    return theWindow().key(id, kuorina::scratchText(keyLength), shift != 0);
+// modifiers: 1 Shift, 2 Control, Alt or Meta, 4 the key repeating.
+KUORINA_EXPORT(kuorina_key) int kuorinaKey(int id, int keyLength, int modifiers) {
+    return theWindow().key(id, kuorina::scratchText(keyLength),
+                           {(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0});
 }
+
+// checked: 1 when the player turned the switch on.
+KUORINA_EXPORT(kuorina_switch) void kuorinaSwitch(int id, int checked) { theWindow().switchChanged(id, checked != 0); }
 
 namespace kuorina {
 

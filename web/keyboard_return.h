@@ -7,6 +7,9 @@
 
 namespace kuorina {
 
+// Less of the page's height than any on-screen keyboard takes.
+inline constexpr double KEYBOARD_LEAST_HEIGHT = 100;
+
 class KeyboardReturn {
 public:
     // The player goes to type (presses a text box, or Tabs into one): where

@@ -29,6 +29,10 @@
     // The tab's game, kept for as long as the tab lives, under a name of this
     // copy of the game's folder: two copies on one site keep their own.
     const KEPT_GAME = `kuorina-game ${new URL(".", location.href).pathname}`;
+    // What a key's event tells the module besides the key (kuorina_key).
+    const KEY_SHIFT = 1;
+    const KEY_SHORTCUT = 2; // Control, Alt or Meta held
+    const KEY_REPEAT = 4;
 
     const nodes = [];
     const encoder = new TextEncoder();
@@ -118,8 +122,13 @@
             const node = document.createElement(TAGS[tag]);
             node.kuorinaId = id;
             nodes[id] = node;
-            if (parent < 0) document.body.insertBefore(node, bodyPlace);
+            // The page's own parts that follow the window (its aids) stay after
+            // it, and a window made afresh stands where the first frame stood.
+            if (parent < 0) document.body.insertBefore(node, bodyPlace ?? document.getElementById("kuorina-aids"));
             else nodeOf(parent).appendChild(node);
+        },
+        removeAttribute(id, name) {
+            nodeOf(id).removeAttribute(name);
         },
         setStyle(id, name, value) {
             const node = nodeOf(id);
@@ -128,8 +137,18 @@
         },
         setText(id, value) {
             const node = nodes[id];
-            if (node instanceof HTMLInputElement) node.value = value;
-            else node.textContent = value;
+            if (!(node instanceof HTMLInputElement)) {
+                node.textContent = value;
+                return;
+            }
+            // A focused box keeps the player's selection, or its caret,
+            // where the game writes it (the time box at each tick).
+            const { selectionStart: start, selectionEnd: end } = node;
+            const all = end > start && start === 0 && end === node.value.length;
+            node.value = value;
+            if (document.activeElement !== node) return;
+            if (all) node.setSelectionRange(0, value.length);
+            else node.setSelectionRange(Math.min(start, value.length), Math.min(end, value.length));
         },
         setAttribute(id, name, value) {
             nodeOf(id).setAttribute(name, value);
@@ -158,10 +177,47 @@
         setAttribute(id, name, nameLength, value, valueLength) {
             builder.setAttribute(id, text(name, nameLength), text(value, valueLength));
         },
+        removeAttribute(id, name, nameLength) {
+            builder.removeAttribute(id, text(name, nameLength));
+        },
         setTitle(pointer, length) {
             builder.setTitle(text(pointer, length));
         },
         focus: (id) => builder.focus(id),
+        // The page's own elements beside the window, which the module takes
+        // over by their ids in the page's markup: the aids' switches.
+        adopt(id, name, nameLength) {
+            const node = document.getElementById(text(name, nameLength));
+            if (!node) return 0;
+            node.kuorinaId = id;
+            nodes[id] = node;
+            return 1;
+        },
+        setChecked(id, checked) {
+            nodes[id].checked = checked !== 0;
+        },
+        checked: (id) => (nodes[id].checked ? 1 : 0),
+        takeChanges(id) {
+            nodes[id].addEventListener("change", (event) => exports.kuorina_switch(id, event.target.checked ? 1 : 0));
+        },
+        // A browser may refuse its store (a private window, storage turned
+        // off, a full quota): then nothing is kept, and the module says so.
+        readSetting(key, keyLength) {
+            try {
+                const value = localStorage.getItem(text(key, keyLength));
+                return value === null ? -1 : Number(value === "1");
+            } catch {
+                return -1;
+            }
+        },
+        writeSetting(key, keyLength, on) {
+            try {
+                localStorage.setItem(text(key, keyLength), on ? "1" : "0");
+                return 1;
+            } catch {
+                return 0;
+            }
+        },
         blur(id) {
             nodes[id].blur();
         },
@@ -375,12 +431,15 @@
             // The scratch may grow the module's memory: take its view after.
             const scratch = exports.kuorina_scratch(key.length);
             bytes().set(key, scratch);
-            if (exports.kuorina_key(idOf(event.target), key.length, event.shiftKey ? 1 : 0)) event.preventDefault();
+            const modifiers = (event.shiftKey ? KEY_SHIFT : 0) |
+                (event.ctrlKey || event.altKey || event.metaKey ? KEY_SHORTCUT : 0) | (event.repeat ? KEY_REPEAT : 0);
+            if (exports.kuorina_key(idOf(event.target), key.length, modifiers)) event.preventDefault();
         },
     };
 
     function listen() {
         for (const [type, answer] of Object.entries(answers)) document.addEventListener(type, (event) => answer(event));
+        document.addEventListener("focusin", (event) => exports.kuorina_focus(idOf(event.target)));
         // A hidden tab may be dropped without a word: the tab keeps its game first.
         document.addEventListener("visibilitychange", () => {
             if (document.visibilityState === "visible") exports.kuorina_visible();
@@ -604,6 +663,12 @@
                 if (node !== document.body) written.get(node).attributes.add(name);
                 return node.getAttribute(name) === value;
             },
+            removeAttribute(id, name) {
+                const node = nodeOf(id);
+                if (!written.has(node)) return false;
+                written.get(node).attributes.delete(name);
+                return !node.hasAttribute(name);
+            },
             setTitle: (value) => document.title === value,
             takeClicks(id) {
                 const node = nodes[id];
@@ -714,8 +779,8 @@
         const { drawn, events } = start?.takeOver() ?? { drawn: null, events: [] };
         if (drawn) adopt(drawn, () => exports.kuorina_start(...viewport()));
         else exports.kuorina_start(...viewport());
-        // The first frame is the window as it starts: the tab's game comes after.
-        exports.kuorina_take_up_kept_game();
+        // The first frame is the window as it starts: the aids and the tab's game come after.
+        exports.kuorina_take_up_kept();
         document.documentElement.classList.add("game-runs");
         listen();
         pressHandedOver();

@@ -1,7 +1,8 @@
 // The page calls the module makes: the few things of the browser's page that
-// kuorina.js carries out (make an element, set its style, text or attribute,
-// arm or stop the timer, beep, read or select a box's text, move the focus,
-// scroll, keep the tab's game).
+// kuorina.js carries out (make an element or take one of the page's own,
+// set its style, text or attribute, arm or stop the timer, beep, read or
+// select a box's text, move the focus, scroll, keep the tab's game and a
+// switch in the browser's store).
 // Element ids are the module's own; the page keeps no state of the game.
 #pragma once
 
@@ -16,10 +17,27 @@ extern "C" {
 KUORINA_PAGE_CALL(create) void kuorina_page_create(int id, int parent, int tag);
 KUORINA_PAGE_CALL(setStyle) void kuorina_page_set_style(int id, const char* name, int nameLength, const char* value,
                                                          int valueLength);
-// A text box's value, or an element's text (which replaces every child).
+// The page's own element with this HTML id becomes element `id`; returns 1,
+// or 0 when the page has none.
+KUORINA_PAGE_CALL(adopt) int kuorina_page_adopt(int id, const char* name, int nameLength);
+// A text box's value, or an element's text (which replaces every child). A
+// focused text box keeps the player's selection: all of the new text when
+// all of the old was selected, else the caret where it was, so that a
+// screen reader can read the new text where the player is.
 KUORINA_PAGE_CALL(setText) void kuorina_page_set_text(int id, const char* text, int length);
 KUORINA_PAGE_CALL(setAttribute) void kuorina_page_set_attribute(int id, const char* name, int nameLength,
                                                                  const char* value, int valueLength);
+KUORINA_PAGE_CALL(removeAttribute) void kuorina_page_remove_attribute(int id, const char* name, int nameLength);
+// A check box's state, set and read.
+KUORINA_PAGE_CALL(setChecked) void kuorina_page_set_checked(int id, int checked);
+KUORINA_PAGE_CALL(checked) int kuorina_page_checked(int id);
+// From now on the check box's change events reach kuorina_switch.
+KUORINA_PAGE_CALL(takeChanges) void kuorina_page_take_changes(int id);
+// A switch kept in the browser's store for the page's origin (localStorage):
+// 1 on, 0 off, -1 never kept or no store. Writing returns 0 when the store
+// would not keep it (none, full, or refused).
+KUORINA_PAGE_CALL(readSetting) int kuorina_page_read_setting(const char* key, int keyLength);
+KUORINA_PAGE_CALL(writeSetting) int kuorina_page_write_setting(const char* key, int keyLength, int on);
 KUORINA_PAGE_CALL(setTitle) void kuorina_page_set_title(const char* text, int length);
 KUORINA_PAGE_CALL(focus) void kuorina_page_focus(int id);
 KUORINA_PAGE_CALL(blur) void kuorina_page_blur(int id);
@@ -69,9 +87,20 @@ inline void create(int id, int parent, Tag tag) { kuorina_page_create(id, parent
 inline void setStyle(int id, std::string_view name, std::string_view value) {
     kuorina_page_set_style(id, name.data(), length(name), value.data(), length(value));
 }
+inline bool adopt(int id, std::string_view name) { return kuorina_page_adopt(id, name.data(), length(name)) != 0; }
 inline void setText(int id, std::string_view text) { kuorina_page_set_text(id, text.data(), length(text)); }
 inline void setAttribute(int id, std::string_view name, std::string_view value) {
     kuorina_page_set_attribute(id, name.data(), length(name), value.data(), length(value));
+}
+inline void removeAttribute(int id, std::string_view name) {
+    kuorina_page_remove_attribute(id, name.data(), length(name));
+}
+inline void setChecked(int id, bool checked) { kuorina_page_set_checked(id, checked ? 1 : 0); }
+inline bool checked(int id) { return kuorina_page_checked(id) != 0; }
+inline void takeChanges(int id) { kuorina_page_take_changes(id); }
+inline int readSetting(std::string_view key) { return kuorina_page_read_setting(key.data(), length(key)); }
+inline bool writeSetting(std::string_view key, bool on) {
+    return kuorina_page_write_setting(key.data(), length(key), on ? 1 : 0) != 0;
 }
 inline void setTitle(std::string_view text) { kuorina_page_set_title(text.data(), length(text)); }
 inline void focus(int id) { kuorina_page_focus(id); }

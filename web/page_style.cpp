@@ -1,6 +1,8 @@
 // The page's colours and faces.
 #include "page_style.h"
 
+#include <cstdint>
+
 #include "design_face.h"
 
 namespace kuorina {
@@ -18,6 +20,18 @@ std::string cssColour(ColourValue colour) {
         text += HEX[channel & 0xF];
     }
     return text;
+}
+
+ColourValue shownColourValue(ColourValue colour) {
+    // Read back from the "#rrggbb" the page writes, system colours included.
+    const std::string css = cssColour(colour);
+    std::uint32_t value = 0;
+    for (std::size_t digit = 1; digit < css.size(); ++digit) {
+        const char c = css[digit];
+        value = value * 16 + static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    // From 0xRRGGBB to the game's 0x00BBGGRR.
+    return ColourValue{((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF)};
 }
 
 std::string fontFamilies() {

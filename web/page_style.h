@@ -13,6 +13,9 @@ namespace kuorina {
 // window shows them.
 std::string cssColour(ColourValue colour);
 
+// The RGB colour the page draws for `colour`: itself, or a system colour's.
+ColourValue shownColourValue(ColourValue colour);
+
 // The font-family list: the page's web font, then the design face and the
 // proportional Japanese Gothic faces that stand in for it.
 std::string fontFamilies();

@@ -10,12 +10,15 @@
 #include "accessible_names.h"
 #include "arrangements.h"
 #include "board.h"
+#include "colour_marks.h"
 #include "focus_order.h"
 #include "kept_game.h"
+#include "keyboard_play.h"
 #include "number_text.h"
 #include "page_calls.h"
 #include "page_style.h"
 #include "reading_order.h"
+#include "spoken_outcome.h"
 #include "window_layout.h"
 
 namespace kuorina {
@@ -69,6 +72,28 @@ std::string_view roleOf(AccessibleRole role) {
     return {};
 }
 
+// The boxes that show the game's colours: each carries its colour's mark
+// with the colour marks on, and keeps its colours as content where the
+// system forces its own (the cover too, a picture).
+bool showsGameColour(const ElementSpec& element) {
+    return element.name == BOARD_CELL || element.name == ANSWER_SQUARE || element.name == PALETTE_BOX;
+}
+
+// The window's classes with each aid the player has on (kuorina.css).
+std::string windowClasses(const PlayerAids& aids) {
+    std::string classes = "window";
+    if (aids.colourMarks) classes += " colour-marks";
+    if (aids.keyboardPlay) classes += " keyboard-play";
+    return classes;
+}
+
+// Where the page's markup keeps a switch's check box, and where the
+// browser's store keeps the switch: by its setting's name, apart from what
+// another page of the same origin keeps.
+std::string switchElementName(const AidSwitch& aid) { return "kuorina-aid-" + std::string(aid.settingKey); }
+std::string switchSettingKey(const AidSwitch& aid) { return "kuorina." + std::string(aid.settingKey); }
+constexpr std::string_view AIDS_NOTE_ELEMENT = "kuorina-aids-note";
+
 }  // namespace
 
 WebWindow::WebWindow() : game_(designOfGame()), rootId_(static_cast<int>(windowElements().size())) {}
@@ -112,12 +137,14 @@ void WebWindow::start(const Viewport& viewport) {
     build();
     arrange();
     showOutcome(game_.openClock());
+    showOverview();
     page::focus(idOf(BOARD_CELL, 0));
 }
 
-void WebWindow::takeUpKeptGame() {
-    if (!started_ || keptGameTakenUp_) return;
-    keptGameTakenUp_ = true;
+void WebWindow::takeUpKept() {
+    if (!started_ || keptTakenUp_) return;
+    keptTakenUp_ = true;
+    adoptSwitches();
     takeUpKeptGameIfAny();
     endEvent();
 }
@@ -161,24 +188,128 @@ void WebWindow::build() {
     page::setAttribute(frameId(), "class", "frame");
     page::setAttribute(frameId(), "role", "main");
     page::create(rootId_, frameId(), page::DIV);
-    page::setAttribute(rootId_, "class", "window");
+    page::setAttribute(rootId_, "class", windowClasses(aids_));
     page::setStyle(rootId_, "background-color", cssColour(SYSTEM_BUTTON_FACE));
     page::setStyle(rootId_, "font-family", fontFamilies());
+    // A focus ring's width, and where it stands: just inside a box's border.
+    page::setStyle(rootId_, "--focus-ring", px(FOCUS_RING_PIXELS));
+    page::setStyle(rootId_, "--focus-ring-inset", px(-(BOX_BORDER + FOCUS_RING_PIXELS)));
 
     // A screen reader reads the page in its order, so the elements go in in
     // the shared reading order, every one a child of the window (an answer
-    // square too, placed over its cell); their stacking is the table's.
+    // square too, placed over its cell) or of its row's group on the board,
+    // which stands where the board's elements begin; their stacking is the table's.
+    bool boardGrouped = false;
     for (const ElementRef& ref : readingOrder()) {
         const int id = idOf(ref.name, ref.index);
+        if (!boardGrouped && parentOf(id) != rootId_) {
+            buildBoardGroups();
+            boardGrouped = true;
+        }
         readingIds_.push_back(id);
         createElement(id);
     }
+
+    // What the player's actions did, told politely to assistive technology
+    // where nothing else tells it (a miss, a colour chosen, the answers, a
+    // step's number), after the window's elements in the reading order and
+    // seen by no one.
+    page::create(toldId(), frameId(), page::DIV);
+    page::setAttribute(toldId(), "class", "told");
+    page::setAttribute(toldId(), "aria-live", "polite");
+    page::setAttribute(toldId(), "aria-atomic", "true");
 
     // Tab walks the shared focus order, which the module keeps itself.
     for (const ElementRef& ref : focusOrder()) {
         focusIds_.push_back(idOf(ref.name, ref.index));
         page::setAttribute(focusIds_.back(), "tabindex", "0");
     }
+}
+
+void WebWindow::buildBoardGroups() {
+    // The board read at a glance: its cells (with their answer squares)
+    // row by row in groups of their own, which hold no box and take no
+    // focus, each named by what its row shows, inside one group for the
+    // board named by how many cells are empty. A screen reader says a
+    // group's name as the focus comes into it, and so each row's colours
+    // as the player enters the row, and the empty cells as they enter the
+    // board; the reading order and the Tab stops stay the window's.
+    page::create(boardGroupId(), rootId_, page::DIV);
+    for (int row = 0; row < BOARD_SIDE; ++row) page::create(rowGroupId(row), boardGroupId(), page::DIV);
+    for (int group = boardGroupId(); group <= rowGroupId(BOARD_SIDE - 1); ++group) {
+        page::setAttribute(group, "class", "group");
+        page::setAttribute(group, "role", "group");
+    }
+}
+
+void WebWindow::showOverview() {
+    // Only what changed, so that a placement renames its own row alone.
+    for (int group = 0; group <= BOARD_SIDE; ++group) {
+        const bool board = group == BOARD_SIDE;
+        std::string text = board ? emptyCellsText(game_) : rowOverview(game_, group);
+        if (text == overview_[static_cast<std::size_t>(group)]) continue;
+        page::setAttribute(board ? boardGroupId() : rowGroupId(group), "aria-label", text);
+        overview_[static_cast<std::size_t>(group)] = std::move(text);
+    }
+}
+
+int WebWindow::parentOf(int id) const {
+    const ElementSpec& element = specOf(id);
+    if (element.name == BOARD_CELL || element.name == ANSWER_SQUARE) return rowGroupId(rowOf(element.index));
+    return rootId_;
+}
+
+void WebWindow::adoptSwitches() {
+    // The switches are the page's own, in its markup from the first frame;
+    // the module decides what they do. A switch the player turned before
+    // the module came is taken as turned now; else the store says, and a
+    // store that never kept it leaves it off.
+    aidsNoteAdopted_ = page::adopt(aidsNoteId(), AIDS_NOTE_ELEMENT);
+    for (std::size_t i = 0; i < AID_SWITCHES.size(); ++i) {
+        const AidSwitch& aid = AID_SWITCHES[i];
+        const int id = switchId(i);
+        if (!page::adopt(id, switchElementName(aid))) continue;
+        switchIds_.push_back(id);
+        page::takeChanges(id);
+        if (page::checked(id)) {
+            setAid(aid.aid, true);
+            page::writeSetting(switchSettingKey(aid), true);
+        } else {
+            setAid(aid.aid, page::readSetting(switchSettingKey(aid)) == 1);
+        }
+    }
+}
+
+void WebWindow::switchChanged(int id, bool on) {
+    pointerClickDue_ = false;
+    if (std::find(switchIds_.begin(), switchIds_.end(), id) != switchIds_.end()) {
+        const AidSwitch& aid = AID_SWITCHES[static_cast<std::size_t>(id - switchId(0))];
+        setAid(aid.aid, on);
+        // Kept only once the player turns a switch; a store that refuses it
+        // leaves the aid on for this visit, and the player is told.
+        if (!page::writeSetting(switchSettingKey(aid), on) && aidsNoteAdopted_) {
+            page::setText(aidsNoteId(), AID_NOT_KEPT_MESSAGE);
+        }
+    }
+    endEvent();
+}
+
+void WebWindow::setAid(Aid aid, bool on) {
+    aids_.set(aid, on);
+    for (const int id : switchIds_) {
+        if (AID_SWITCHES[static_cast<std::size_t>(id - switchId(0))].aid == aid) page::setChecked(id, on);
+    }
+    // Each aid is a class of the window; the game's state is untouched.
+    page::setAttribute(rootId_, "class", windowClasses(aids_));
+}
+
+void WebWindow::tell(const std::string& text) {
+    if (text.empty()) return;
+    // As the status label's messages, every other text is marked apart
+    // from the last (kuorina.css), so that the same words are heard again.
+    page::setAttribute(toldId(), "class", markTold_ ? "told marked" : "told");
+    page::setText(toldId(), text);
+    markTold_ = !markTold_;
 }
 
 int WebWindow::stackingOf(int id) const {
@@ -200,10 +331,12 @@ void WebWindow::createElement(int id) {
         case ElementKind::TextBox: className = "text"; tag = page::INPUT; break;
         case ElementKind::Button: className = "button"; tag = page::BUTTON; break;
     }
-    page::create(id, rootId_, tag);
-    page::setAttribute(id, "class", className);
+    page::create(id, parentOf(id), tag);
+    page::setAttribute(id, "class", showsGameColour(element) || element.kind == ElementKind::Picture
+                                        ? std::string(className) + " game-colour"
+                                        : std::string(className));
     page::setStyle(id, "z-index", std::to_string(stackingOf(id)));
-    page::setStyle(id, "background-color", cssColour(element.background));
+    showBoxLook(id, element.background);
     if (element.kind == ElementKind::Label || element.kind == ElementKind::TextBox ||
         element.kind == ElementKind::Button) {
         page::setStyle(id, "color", cssColour(element.foreground));
@@ -229,6 +362,21 @@ void WebWindow::createElement(int id) {
     }
     if (!element.text.empty()) page::setText(id, element.text);
     describe(id);
+}
+
+void WebWindow::showBoxLook(int id, ColourValue colour) {
+    const ElementSpec& element = specOf(id);
+    page::setStyle(id, "background-color", cssColour(colour));
+    // A focus ring that stands out from what the element shows.
+    page::setStyle(id, "--focus-ink", cssColour(contrastingInk(shownColourValue(colour))));
+    if (!showsGameColour(element)) return;
+    // The colour's mark, drawn with the colour marks on.
+    if (const std::optional<ColourMark> mark = colourMarkOf(colour)) {
+        page::setAttribute(id, "data-mark", mark->text);
+        page::setStyle(id, "--mark-ink", cssColour(mark->ink));
+    } else {
+        page::removeAttribute(id, "data-mark");
+    }
 }
 
 void WebWindow::describe(int id) {
@@ -280,11 +428,17 @@ void WebWindow::resize(const Viewport& viewport, int focused) {
 
 void WebWindow::visualViewportChanged(int focused, double visibleHeight) {
     // A keyboard over the visual viewport alone, as in the browsers that
-    // leave the layout viewport as it is; a pinch zoom keeps the height.
-    if (typing(focused) && visibleHeight < visibleHeight_) keyboardReturn_.keyboardCame(visibleHeight_);
+    // leave the layout viewport as it is. A pinch zoom keeps the height, but
+    // for the rounding of its steps, and a browser's bar that comes and goes
+    // takes less than a keyboard ever does.
+    if (typing(focused) && visibleHeight < visibleHeight_ - KEYBOARD_LEAST_HEIGHT) {
+        keyboardReturn_.keyboardCame(visibleHeight_);
+    }
     keepTypingInView(focused);
     keyboardReturn_.visibleHeightIs(visibleHeight);
-    visibleHeight_ = visibleHeight;
+    // A keyboard is measured from the height before the player typed, which
+    // one that comes in steps leaves behind step by step.
+    visibleHeight_ = typing(focused) ? std::max(visibleHeight_, visibleHeight) : visibleHeight;
 }
 
 void WebWindow::keepTypingInView(int focused) {
@@ -351,6 +505,8 @@ void WebWindow::placeElement(int id) {
         page::setStyle(id, "font-size", fontSize(font * scale));
         page::setStyle(id, "line-height", place.lineHeight > 0 ? px(place.lineHeight * scale) : "");
     }
+    // The mark's size at the arrangement's own size, scaled with it as every length is.
+    if (showsGameColour(element)) page::setStyle(id, "--mark-size", px(colourMarkPixels(place.height) * scale));
     if (element.kind == ElementKind::Picture) {
         // The picture at its own size times the arrangement's, from the file
         // of the density the screen asks for: each file's pixels per CSS pixel.
@@ -369,11 +525,12 @@ void WebWindow::placeElement(int id) {
 void WebWindow::showOutcome(const Outcome& outcome) {
     report_.outcome |= outcome;
     kuorina::showOutcome(game_, outcome, *this);
+    if (outcome.assigned.contains(Field::CellColour)) showOverview();
 }
 
 void WebWindow::showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) {
     const auto id = static_cast<int>(elementPosition(box));
-    page::setStyle(id, "background-color", cssColour(colour));
+    showBoxLook(id, colour);
     if (!description.empty()) page::setAttribute(id, "aria-description", description);
 }
 
@@ -452,11 +609,30 @@ void WebWindow::hidden() { keepGame(); }
 void WebWindow::runPaletteOrCell(int id, bool press, bool click) {
     const ElementSpec& element = specOf(id);
     if (element.name == BOARD_CELL) {
-        if (click) showOutcome(game_.clickCell(element.index));
+        if (click) runCell(element.index);
     } else if (element.name == PALETTE_BOX) {
         if (press) showOutcome(game_.pressPalette(element.index));
-        if (click) showOutcome(game_.clickPalette());
+        if (click) {
+            showOutcome(game_.clickPalette());
+            tell(toldOfPaletteClick(game_));
+        }
     }
+}
+
+void WebWindow::runCell(int cell) {
+    const int misses = game_.missCount();
+    const Outcome outcome = game_.clickCell(cell);
+    showOutcome(outcome);
+    // A colour placed on the cell that holds the focus is said by the
+    // screen reader from the cell's new description; only elsewhere is it told.
+    const bool saidByCell = outcome.assigned.contains(Field::CellColour) && page::focused() == idOf(BOARD_CELL, cell);
+    if (!saidByCell) tell(toldOfCellClick(game_, cell, misses, outcome));
+}
+
+bool WebWindow::takesClicks(int id) const {
+    if (!isWindowElement(id)) return false;
+    const ElementSpec& element = specOf(id);
+    return element.kind == ElementKind::Button || offersClickAction(element);
 }
 
 PressTarget WebWindow::pressTargetOf(int id) const {
@@ -506,7 +682,11 @@ void WebWindow::pointerUp(int button, double x, double y, int buttonsHeld) {
         }
         if (buttonsHeld == 0) pointer_.releaseGrab();
     }
-    pointerClickDue_ = button == PRIMARY_BUTTON;
+    // The browser's click event follows a primary release on the element
+    // the pointer pressed (the page captures it there); it reaches the
+    // window only from an element that takes clicks. After a release
+    // anywhere else no echo comes, and the next click is a click of its own.
+    pointerClickDue_ = button == PRIMARY_BUTTON && pressed >= 0 && takesClicks(pressed);
     endEvent();
 }
 
@@ -541,6 +721,14 @@ void WebWindow::click(int id, int detail) {
     endEvent();
 }
 
+void WebWindow::focusTaken(int id) {
+    // A text box that takes the focus by any other way than a press (Tab, a
+    // screen reader's own move) selects its text, as after Tab: typing
+    // replaces it, and a screen reader reads all of it where the player is.
+    // A press selects at its click, so that the release keeps the selection.
+    if (isTextBox(id) && id != selectAtClick_) page::select(id);
+}
+
 void WebWindow::runButton(int id) {
     const ElementSpec& element = specOf(id);
     if (element.name == SET_PUZZLE_BUTTON) {
@@ -550,10 +738,12 @@ void WebWindow::runButton(int id) {
         setPuzzle();
     } else if (element.name == ANSWER_BUTTON) {
         showOutcome(game_.toggleAnswers());
-    } else if (element.name == STEP_UP_BUTTON) {
-        page::setText(idOf(NUMBER_BOX), stepNumberUp(page::readText(idOf(NUMBER_BOX), true)));
-    } else if (element.name == STEP_DOWN_BUTTON) {
-        page::setText(idOf(NUMBER_BOX), stepNumberDown(page::readText(idOf(NUMBER_BOX), true)));
+        tell(toldOfAnswerToggle(game_));
+    } else if (element.name == STEP_UP_BUTTON || element.name == STEP_DOWN_BUTTON) {
+        const std::string text = page::readText(idOf(NUMBER_BOX), true);
+        const std::string stepped = element.name == STEP_UP_BUTTON ? stepNumberUp(text) : stepNumberDown(text);
+        page::setText(idOf(NUMBER_BOX), stepped);
+        tell(toldOfNumberStep(stepped));
     }
 }
 
@@ -572,16 +762,19 @@ void WebWindow::setPuzzleWithText(std::string_view text) {
 }
 
 bool WebWindow::focusable(int id) const {
+    if (!isWindowElement(id)) return true;  // the page's own switches
     const ElementSpec& element = specOf(id);
     return element.name != ANSWER_SQUARE || game_.answerVisible(element.index);
 }
 
-int WebWindow::key(int id, std::string_view key, bool shift) {
+int WebWindow::key(int id, std::string_view key, KeyModifiers modifiers) {
     // A release's click event comes straight after it, before any key.
     pointerClickDue_ = false;
     int drop = 0;
     if (key == "Tab") {
-        moveFocus(id, shift);
+        moveFocus(id, modifiers.shift);
+        drop = 1;
+    } else if (aids_.keyboardPlay && !modifiers.shortcut && playByKey(id, key, modifiers.repeat)) {
         drop = 1;
     } else if (isBox(id)) {
         // Boxes ignore keys; nor may their keys scroll the page.
@@ -595,16 +788,55 @@ int WebWindow::key(int id, std::string_view key, bool shift) {
     return drop;
 }
 
+bool WebWindow::playByKey(int id, std::string_view key, bool repeat) {
+    // Keyboard play's keys (keyboard_play.h). A held arrow goes on moving;
+    // a held key of any other plays once.
+    const ElementSpec* focused = isWindowElement(id) ? &specOf(id) : nullptr;
+    if (const std::optional<Arrow> arrow = arrowOfKey(key); arrow && focused != nullptr) {
+        const std::optional<ElementRef> target = arrowTarget({focused->name, focused->index}, *arrow);
+        if (target) page::focus(idOf(target->name, target->index));
+        // At an edge the focus stays, and the key scrolls nothing.
+        return target.has_value() || isBox(id);
+    }
+    if (const std::optional<int> slot = paletteSlotOfKey(key)) {
+        // Anywhere but in a text box, the page's switches and the page around the window too.
+        if (focused != nullptr && !choosesColourByKey(*focused)) return false;
+        if (!repeat) runPaletteOrCell(idOf(PALETTE_BOX, *slot), true, true);
+        return true;
+    }
+    if ((key == " " || key == "Enter") && focused != nullptr && pressedByKeys(*focused)) {
+        // A press and release of the box, as a click there; an answer
+        // square's does nothing, as designed. The key reaches the box that
+        // holds the focus: on a cell, the cell, whatever its square shows.
+        if (repeat) return true;
+        runPaletteOrCell(id, true, true);
+        if (focused->name == BOARD_CELL) {
+            // Firefox holds back a focused element's new description that a
+            // key brought until the focus next moves; moved off and back at
+            // once, it goes out now, and a screen reader, its focus where it
+            // was, says the placed colour once (as after a click).
+            page::blur(id);
+            page::focus(id);
+        }
+        return true;
+    }
+    return false;
+}
+
 void WebWindow::moveFocus(int from, bool back) {
     // Round the shared focus order, skipping hidden answer squares. With the
     // focus on no element, it goes on from the element a press on the
     // background took it from; or, from a label clicked last, round the
     // reading order, which holds the focus order with the labels among it,
     // from the label's place.
-    const bool focusLost = std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end();
+    // The page's switches follow the window's own order, and the round goes
+    // on from the last of them to the first of the window's.
+    const bool focusLost = std::find(focusIds_.begin(), focusIds_.end(), from) == focusIds_.end() &&
+                           std::find(switchIds_.begin(), switchIds_.end(), from) == switchIds_.end();
     if (focusLost && focusBeforeBackground_ >= 0) from = focusBeforeBackground_;
     const bool fromLabel = clickedLabel_ >= 0 && focusLost;
-    const std::vector<int>& order = fromLabel ? readingIds_ : focusIds_;
+    std::vector<int> order = fromLabel ? readingIds_ : focusIds_;
+    order.insert(order.end(), switchIds_.begin(), switchIds_.end());
     const auto count = static_cast<int>(order.size());
     auto at = static_cast<int>(std::find(order.begin(), order.end(), fromLabel ? clickedLabel_ : from) - order.begin());
     if (at == count) at = back ? 0 : count - 1;  // from outside the window, to either end

@@ -3,16 +3,19 @@
 // operations, and writes into the page what their outcomes name.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "arrangement_choice.h"
+#include "board.h"
 #include "box_pointer.h"
 #include "keyboard_return.h"
 #include "outcome.h"
 #include "outcome_view.h"
+#include "player_aids.h"
 #include "puzzle_game.h"
 #include "twips.h"
 
@@ -24,6 +27,13 @@ struct EventReport {
     double number = 0;
     int ticks = 0;           // timer ticks delivered
     Outcome outcome;         // what its operations reported, merged
+};
+
+// The keys held with a key, and whether it repeats, as the page hands them on.
+struct KeyModifiers {
+    bool shift = false;
+    bool shortcut = false;  // Control, Alt or Meta held: a browser's or a system's shortcut
+    bool repeat = false;   // the key held down, repeating
 };
 
 class WindowObserver {
@@ -40,9 +50,10 @@ public:
     // window's load; once only. The page may then hold the window just as it
     // first shows it (the first frame that the page adopts).
     void start(const Viewport& viewport);
-    // Then takes up the game the tab kept, if it kept one that can be played
-    // on, the time away counted: the window's first event; once only.
-    void takeUpKeptGame();
+    // Then takes up what the page kept: the aids its switches and its store
+    // hold, and the game the tab kept, if it kept one that can be played on,
+    // the time away counted. The window's first event; once only.
+    void takeUpKept();
 
     // The page's events. Element ids are indices into windowElements();
     // -1 is anything outside the window's elements. Coordinates are CSS
@@ -54,8 +65,13 @@ public:
     // detail: the click event's count of pointer clicks, 0 for a click
     // that no pointer made (a key, assistive technology, a script).
     void click(int id, int detail);
+    // An element took the focus, by whatever means.
+    void focusTaken(int id);
     // Returns 1 when the page is to drop the key (its default action too).
-    int key(int id, std::string_view key, bool shift);
+    int key(int id, std::string_view key, KeyModifiers modifiers);
+    // The player turned one of the page's switches of the aids (`id` one
+    // of its check boxes) on or off.
+    void switchChanged(int id, bool on);
     int contextMenu(int id) const;  // 1: no context menu
     void timer();                   // the armed timer ran
     void visible();                 // the tab is visible again
@@ -81,12 +97,21 @@ public:
     bool gameUnderWay() const { return game_.hasPuzzle() && game_.clock().running(); }
 
     const PuzzleGame& game() const { return game_; }
+    const PlayerAids& aids() const { return aids_; }
     const ArrangementChoice& arrangement() const { return choice_; }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
-    // Ids of the page's own elements beyond the layout's.
+    // Ids of the page's own elements beyond the layout's: the window, its
+    // frame, the region that tells assistive technology of outcomes, the
+    // board's group and its rows' groups, then the aids' switches, which
+    // the page's markup holds.
     int rootId() const { return rootId_; }
     int frameId() const { return rootId_ + 1; }
+    int toldId() const { return rootId_ + 2; }
+    int boardGroupId() const { return rootId_ + 3; }
+    int rowGroupId(int row) const { return rootId_ + 4 + row; }
+    int switchId(std::size_t aid) const { return rootId_ + 4 + BOARD_SIDE + static_cast<int>(aid); }
+    int aidsNoteId() const { return switchId(AID_SWITCHES.size()); }  // where the page says a switch is not kept
     // An element's rectangle in the window's table, in pixels (answer
     // squares inside their cells).
     PixelRect windowRect(int id) const;
@@ -102,8 +127,12 @@ private:
     };
 
     void build();
+    void buildBoardGroups();
+    void adoptSwitches();
+    int parentOf(int id) const;    // the page's element that holds an element of the window
     int stackingOf(int id) const;  // the page's z-index of an element
     void createElement(int id);
+    void showBoxLook(int id, ColourValue colour);
     void arrange();
     std::string fontSize(double pixels) const;
     bool typing(int focused) const;
@@ -114,6 +143,11 @@ private:
     CssRect shownRect(int id) const;
     void describe(int id);
     void showOutcome(const Outcome& outcome);
+    void showOverview();
+    void tell(const std::string& text);
+    void setAid(Aid aid, bool on);
+    void showAids();
+    bool playByKey(int id, std::string_view key, bool repeat);
     void showBoxColour(const ElementSpec& box, ColourValue colour, const std::string& description) override;
     void showAnswerSquare(int cell, bool visible) override;
     void showBoxText(const ElementSpec& textBox, const std::string& text) override;
@@ -122,6 +156,7 @@ private:
     void beep() override;
     void catchUp();
     void runPaletteOrCell(int id, bool press, bool click);
+    void runCell(int cell);
     void runButton(int id);
     void setPuzzle();
     void moveFocus(int from, bool back);
@@ -130,14 +165,17 @@ private:
     bool isLabel(int id) const;
     bool isTextBox(int id) const;
     bool isBox(int id) const;
+    bool isWindowElement(int id) const { return id >= 0 && id < rootId_; }
     PressTarget pressTargetOf(int id) const;
+    bool takesClicks(int id) const;  // whether its click events reach the window (page::takeClicks)
     bool focusable(int id) const;
 
     PuzzleGame game_;
+    PlayerAids aids_;
     BoxPointer pointer_;
     int rootId_ = 0;
     bool started_ = false;
-    bool keptGameTakenUp_ = false;
+    bool keptTakenUp_ = false;
     Viewport viewport_;
     ArrangementChoice choice_;
     // A pointer's primary button came up, and the browser's click event for
@@ -147,7 +185,7 @@ private:
     double clockStartMs_ = 0;
     long long ticksDelivered_ = 0;
     KeyboardReturn keyboardReturn_;
-    double visibleHeight_ = 0;  // as the visual viewport last told it
+    double visibleHeight_ = 0;  // as the visual viewport last told it, or before the player typed
     std::string lastKept_;  // the tab's kept game as last written
     std::vector<int> focusIds_;
     std::vector<int> readingIds_;
@@ -158,6 +196,11 @@ private:
     bool newVersionWaiting_ = false;
     int selectAtClick_ = -1;     // the text box that took the focus by this press
     bool markMessage_ = false;   // whether the next status message is marked apart from the last
+    bool markTold_ = false;      // the same for the next text told to assistive technology
+    // The board's overview as the rows' groups and the board's group last said it.
+    std::array<std::string, BOARD_SIDE + 1> overview_;
+    std::vector<int> switchIds_;  // the aids' switches the page's markup holds, in their order
+    bool aidsNoteAdopted_ = false;
     WindowObserver* observer_ = nullptr;
     EventReport report_;
 };

@@ -74,6 +74,9 @@ function pageCalls(page, memory) {
         setAttribute(id, name, nameLength, value, valueLength) {
             nodeOf(id).attributes.set(text(name, nameLength), text(value, valueLength));
         },
+        removeAttribute(id, name, nameLength) {
+            nodeOf(id).attributes.delete(text(name, nameLength));
+        },
         setTitle(pointer, length) {
             page.title = text(pointer, length);
         },

@@ -44,9 +44,19 @@ export async function loadModule() {
             setAttribute(id, name, nameLength, value, valueLength) {
                 nodeOf(id).attributes[text(name, nameLength)] = text(value, valueLength);
             },
+            removeAttribute(id, name, nameLength) {
+                delete nodeOf(id).attributes[text(name, nameLength)];
+            },
             setTitle(pointer, length) {
                 page.title = text(pointer, length);
             },
+            // A page without the site's markup: no switches of the aids, no store.
+            adopt: () => 0,
+            setChecked() {},
+            checked: () => 0,
+            takeChanges() {},
+            readSetting: () => -1,
+            writeSetting: () => 0,
             focus(id) {
                 page.focused = id;
             },
@@ -130,7 +140,7 @@ export async function loadModule() {
     };
 
     exports.kuorina_start(1024, 768, 0, 0, 1, 0);
-    exports.kuorina_take_up_kept_game();
+    exports.kuorina_take_up_kept();
     const layout = LAYOUT;
     const byName = (name) => layout.named[name];
     const centre = (id) => {

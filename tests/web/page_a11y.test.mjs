@@ -90,8 +90,11 @@ test("every element has its name, role and opening description, in the reading o
     assert.equal(status.length, 1);
     assert.equal(status[0].properties.live, "polite");
     assert.equal(status[0].properties.atomic, true);
-    // A reader goes through the page in the tree's order: the reading order.
-    const read = [...new Set(nodes.map((node) => node.id).filter((id) => id !== undefined && id < ELEMENTS.length))];
+    // A reader goes through the page in the tree's order, depth first (the
+    // board's rows are groups): the reading order.
+    const byNodeId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const inOrder = (node) => [node, ...node.childIds.flatMap((id) => (byNodeId.has(id) ? inOrder(byNodeId.get(id)) : []))];
+    const read = [...new Set(inOrder(nodes[0]).map((node) => node.id).filter((id) => id !== undefined && id < ELEMENTS.length))];
     assert.deepEqual(read, ui.layout.readingOrder);
     // The page's landmark and its title.
     assert.equal(nodes.filter((node) => node.role === "main").length, 1);
@@ -167,6 +170,128 @@ test("a screen reader's click on a box presses and clicks it", async () => {
     assert.equal(state.missCount, 0);
     assert.equal(state.cellColour[empty], layout.elements[layout.palette[puzzle.solution[empty]]].background);
     await ui.check();
+    await ui.close();
+});
+
+test("a screen reader's click on a cell just after a pointer's on its shown answer square places the colour", async () => {
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
+    await pauseClock(ui);
+    const { page, layout } = ui;
+    await page.getByRole("button", { name: "問題セット" }).click();
+    await page.getByRole("button", { name: "解答を見る" }).click();
+    const puzzle = (await ui.puzzles())[0];
+    const empty = puzzle.givens.findIndex((slot) => slot < 0);
+    await ui.click(layout.palette[puzzle.solution[empty]]);
+    await page.clock.runFor(600);
+    // The pointer on the square: nothing, as designed.
+    await ui.click(layout.answers[empty]);
+    await page.clock.runFor(600);
+    assert.equal((await ui.state()).cellColour[empty], "#c0c0c0");
+    // Then the cell's own click, as Firefox gives its accessible action: a
+    // mouse press, release and click at its middle, and no pointer events.
+    await page.getByRole("button", { name: layout.cellNames[empty] }).evaluate((cell) => {
+        for (const type of ["mousedown", "mouseup", "click"]) {
+            cell.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, detail: 1, view: window }));
+        }
+    });
+    const state = await ui.state();
+    assert.equal(state.cellColour[empty], layout.elements[layout.palette[puzzle.solution[empty]]].background);
+    assert.equal(state.missCount, 0);
+    await ui.check();
+    await ui.close();
+});
+
+// The board at a glance, as puzzle 1 (written out in written_puzzles.mjs)
+// shows it: each row's group named by what its row shows, the board's by
+// its empty cells.
+const LEGEND_ROWS = [
+    "1行：対角線の色、無地、無地、無地、対角線の色",
+    "2行：無地、対角線の色、中央の＋の色、対角線の色、無地",
+    "3行：無地、中央の＋の色、中央の＋の色、中央の＋の色、無地",
+    "4行：無地、対角線の色、中央の＋の色、対角線の色、無地",
+    "5行：対角線の色、無地、無地、無地、対角線の色",
+];
+const PUZZLE_1_ROWS = [
+    "1行：空き、青、空き、空き、空き",
+    "2行：空き、空き、空き、水色、空き",
+    "3行：空き、空き、黄、空き、空き",
+    "4行：空き、空き、空き、空き、空き",
+    "5行：空き、空き、空き、空き、赤",
+];
+
+test("the board reads at a glance: each row's group says its colours and empty cells, the board's its empty count", async () => {
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
+    await pauseClock(ui);
+    const { page, layout } = ui;
+    // The groups in the tree, in its order: the board's, then its five rows'.
+    const groups = async () => (await tree(ui)).filter((node) => node.role === "group" && !node.ignored).map((node) => node.name)
+        .filter((name) => name !== "遊び方の補助");
+    assert.deepEqual(await groups(), ["空きなし", ...LEGEND_ROWS]);
+    await page.getByRole("button", { name: "問題セット" }).click();
+    assert.deepEqual(await groups(), ["空き21マス", ...PUZZLE_1_ROWS]);
+    // Row 1 filled (水色, 赤, 黄, 緑 beside the given 青) and the first cell of row 4 (黄); a miss changes nothing.
+    for (const [cell, slot] of [[0, 4], [2, 0], [3, 2], [4, 3], [15, 2], [24, 0]]) {
+        await ui.click(layout.palette[slot]);
+        await page.clock.runFor(600);
+        await ui.click(layout.cells[cell]);
+        await page.clock.runFor(600);
+    }
+    assert.equal((await ui.state()).missCount, 1, "the click on the given 赤 is a miss");
+    assert.deepEqual(await groups(), ["空き16マス", "1行：水色、青、赤、黄、緑", PUZZLE_1_ROWS[1], PUZZLE_1_ROWS[2],
+        "4行：黄、空き、空き、空き、空き", PUZZLE_1_ROWS[4]]);
+    // Each cell in its row's group, and nothing else in them: the Tab stops and the reading order stay the window's.
+    const nodes = await tree(ui);
+    const byNodeId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const rows = nodes.filter((node) => node.role === "group" && /^\d行：/.test(node.name));
+    for (const [row, group] of rows.entries()) {
+        const inside = group.childIds.map((id) => byNodeId.get(id)).filter((node) => !node.ignored).map((node) => node.id);
+        const expected = [0, 1, 2, 3, 4].map((column) => layout.cells[5 * row + column]);
+        assert.deepEqual(inside, expected, `row ${row + 1}: its cells, the squares hidden`);
+    }
+    await ui.close();
+});
+
+// What assistive technology is told of each outcome beside the status
+// label's messages, as the page's polite region gives it.
+test("a miss with its count, the colour chosen, the answers and a step's number are told politely, a placement on the focused cell is not told twice", async () => {
+    const ui = await openPage(shared.browser, shared.site, { clock: true });
+    await pauseClock(ui);
+    const { page, layout } = ui;
+    const region = await page.evaluate(() => {
+        // Beside the window's status, the aids' note and the page's word when the game cannot start.
+        const told = [...document.querySelectorAll("[aria-live]")].filter((node) => !node.closest(".window") &&
+            !node.closest(".aids") && node.id !== "kuorina-message");
+        return told.map((node) => [node.getAttribute("aria-live"), node.getAttribute("aria-atomic"), node.getBoundingClientRect().width]);
+    });
+    assert.deepEqual(region, [["polite", "true", 1]], "one polite region of its own, seen by no one");
+    const told = async () => {
+        const nodes = await tree(ui);
+        const byNodeId = new Map(nodes.map((node) => [node.nodeId, node]));
+        const text = (node) => (node.role === "StaticText" ? node.name : node.childIds.map((id) => text(byNodeId.get(id))).join(""));
+        const live = nodes.filter((node) => node.properties.live === "polite" && !["status", "StaticText", "paragraph"].includes(node.role));
+        return live.length === 1 ? text(live[0]) : `${live.length} regions`;
+    };
+    const steps = [
+        [async () => page.getByRole("button", { name: "問題セット" }).click(), ""],
+        [async () => ui.click(layout.palette[0]), "赤を選択"],
+        [async () => ui.click(layout.palette[0]), `赤を選択${WORD_JOINER}`], // the same words again, marked apart
+        [async () => ui.click(layout.cells[1]), "お手つき1回"],              // puzzle 1's given 青
+        [async () => ui.click(layout.cells[2]), "お手つき1回"],              // 赤 placed on the clicked, focused cell: its description says it
+        [async () => page.getByRole("button", { name: "解答を見る" }).click(), `解答を表示${WORD_JOINER}`],
+        [async () => page.getByRole("button", { name: "解答を見る" }).click(), "解答を非表示"],
+        [async () => page.getByRole("button", { name: "問題番号を増やす" }).click(), `第2問${WORD_JOINER}`],
+        [async () => page.getByRole("button", { name: "問題番号を減らす" }).click(), "第1問"],
+    ];
+    for (const [i, [act, expected]] of steps.entries()) {
+        await act();
+        await page.clock.runFor(600);
+        assert.equal(await told(), expected, `step ${i}`);
+        if (i === 4) {
+            // The placed cell took the focus with the click, and describes its colour.
+            assert.deepEqual(await page.evaluate(() => [document.activeElement.getAttribute("aria-label"),
+                document.activeElement.getAttribute("aria-description")]), ["1行3列のマス", "赤"]);
+        }
+    }
     await ui.close();
 });
 

@@ -1,14 +1,15 @@
 // The page in a second engine: Debian's Firefox ESR, driven through
 // WebDriver BiDi by puppeteer-core. The window's boxes at their places at
 // 100 %, every label broken into lines at the same characters as Chromium
-// breaks it, and a whole game played with Firefox's own mouse.
+// breaks it, a whole game played with Firefox's own mouse, and one by keys
+// alone with keyboard play switched on.
 import { after, before, test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 import { ELEMENTS } from "./expected.mjs";
 import { launch, openPage, serve } from "./page_support.mjs";
-import { PUZZLES } from "./written_puzzles.mjs";
+import { COLOUR_RGB, PUZZLES } from "./written_puzzles.mjs";
 
 const FIREFOX = process.env.KUORINA_FIREFOX ?? "/usr/lib/firefox-esr/firefox-esr";
 
@@ -84,7 +85,7 @@ function elementsShown(elements) {
     const window = document.querySelector(".window").getBoundingClientRect();
     const shown = {};
     for (const node of document.querySelectorAll(".window *")) {
-        if (node.kuorinaId === undefined) continue;
+        if (elements[node.kuorinaId] === undefined) continue; // not the window's (the board's groups)
         const { name, index } = elements[node.kuorinaId];
         const rect = node.getBoundingClientRect();
         shown[`${name} ${index}`] = { left: rect.left - window.left, top: rect.top - window.top,
@@ -190,4 +191,53 @@ test("with a 24 px minimum font size the window grows as a whole, nothing cut", 
     } finally {
         await browser.close();
     }
+});
+
+test("a whole game of puzzle 1 by keys alone, keyboard play switched on from the keyboard", async (t) => {
+    const page = await firefoxPage(t);
+    const { shown } = await page.evaluate(elementsShown, NAMES);
+    const idOf = (name, index = -1) => NAMES.findIndex((element) => element.name === name && element.index === index);
+    const focused = () => page.evaluate(() => document.activeElement?.id || (document.activeElement?.kuorinaId ?? -1));
+    const press = (key) => page.keyboard.press(key);
+    const back = async () => {
+        await page.keyboard.down("Shift");
+        await press("Tab");
+        await page.keyboard.up("Shift");
+    };
+    const backUntil = async (reached) => {
+        for (let presses = 0; presses < 130 && !reached(await focused()); presses++) await back();
+        assert.ok(reached(await focused()), "Shift+Tab reached it");
+    };
+    assert.equal(await focused(), idOf("Picture1", 0), "the opening focus");
+    // Back from the first cell to the last switch, and Space turns it on.
+    await back();
+    assert.equal(await focused(), "kuorina-aid-keyboardPlay");
+    await press(" ");
+    assert.equal(await page.evaluate(() => document.getElementById("kuorina-aid-keyboardPlay").checked), true);
+    // 問題セット with the number box's 1, by Enter.
+    await backUntil((id) => id === idOf("Command1"));
+    await press("Enter");
+    const status = async () => (await page.evaluate(elementsShown, NAMES)).shown["Label3 -1"].text;
+    assert.equal(await status(), "お手つきは１０回までです。");
+    // To the board's last cell, then each empty cell by arrows, its colour by its digit, placed by Space.
+    await backUntil((id) => id === idOf("Picture1", 24));
+    const { solution, givens } = PUZZLES[0];
+    let at = 24;
+    for (let cell = 0; cell < 25; cell++) {
+        if (givens[cell] !== "0") continue;
+        await press(solution[cell]);
+        const [rows, columns] = [Math.floor(cell / 5) - Math.floor(at / 5), (cell % 5) - (at % 5)];
+        for (let i = 0; i < Math.abs(rows); i++) await press(rows > 0 ? "ArrowDown" : "ArrowUp");
+        for (let i = 0; i < Math.abs(columns); i++) await press(columns > 0 ? "ArrowRight" : "ArrowLeft");
+        at = cell;
+        assert.equal(await focused(), idOf("Picture1", cell));
+        await press(cell % 2 ? " " : "Enter");
+    }
+    const colours = await page.evaluate(() => [...document.querySelectorAll(".window *")]
+        .filter((node) => node.getAttribute("aria-label")?.endsWith("列のマス")).map((node) => getComputedStyle(node).backgroundColor));
+    assert.deepEqual(colours, [...solution].map((digit) => COLOUR_RGB[Number(digit) - 1]));
+    assert.match(await status(), /^正解です。時間は 0: 0: \d+でした。$/);
+    assert.equal(shown["Text2 -1"].text, "", "no miss box written before the game");
+    assert.equal((await page.evaluate(elementsShown, NAMES)).shown["Text2 -1"].text, "0", "no miss");
+    assert.equal(await page.evaluate(() => globalThis.kuorinaPage.beeps), 1, "the success beeps once");
 });

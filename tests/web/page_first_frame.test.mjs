@@ -89,7 +89,9 @@ for (const { name, device } of SCREENS) {
         await held.release();
         const adopted = await seen(held.page);
         assert.ok(await drawnCell.evaluate((node) => node.isConnected), "the module made the window afresh");
-        assert.equal(first.boxes.length, LAYOUT.elements.length + 2, "the window's elements, the window and its frame");
+        // The window's elements, the window and its frame, the board's group
+        // with its five rows', and the region that tells what an action did.
+        assert.equal(first.boxes.length, LAYOUT.elements.length + 2 + 1 + 5 + 1, "the window's elements and the page's own");
         assert.deepEqual(adopted.boxes, first.boxes);
         assert.equal(first.focus, LAYOUT.cells[0]);
         assert.equal(adopted.focus, first.focus);
@@ -171,7 +173,7 @@ const MISMATCHES = [
     { name: "an attribute changed", html: (text) => text.replace('aria-label="1行1列のマス"', 'aria-label="べつのマス"') },
     { name: "an attribute added", html: (text) => text.replace('aria-label="1行1列のマス"', 'aria-label="1行1列のマス" title="x"') },
     { name: "a style changed", html: (text) => text.replace(/(aria-label="1行1列のマス"[^>]*style="[^"]*?)background-color:#c0ffc0/, "$1background-color:#c0ffc1") },
-    { name: "an element missing", html: (text) => text.replace(/<div class="box" role="img" aria-label="5行5列のマスの解答"[^>]*><\/div>/, "") },
+    { name: "an element missing", html: (text) => text.replace(/<div class="box[^"]*"[^>]* aria-label="5行5列のマスの解答"[^>]*><\/div>/, "") },
 ];
 
 for (const { name, html } of MISMATCHES) {
@@ -183,10 +185,11 @@ for (const { name, html } of MISMATCHES) {
         assert.equal(await drawnCell.evaluate((node) => node.isConnected), false, "the first frame stayed");
         const made = await page.evaluate(() => ({
             windows: document.querySelectorAll(".window").length,
-            elements: document.querySelector(".window").children.length,
+            // The window's elements, its board's groups aside.
+            elements: document.querySelectorAll(".window *:not(.group)").length,
             firstFrame: document.getElementById("kuorina-first-frame") !== null,
             cell: (() => {
-                const cell = document.querySelector('.window > [aria-label="1行1列のマス"]');
+                const cell = document.querySelector('.window [aria-label="1行1列のマス"]');
                 return cell ? { colour: cell.style.backgroundColor, title: cell.getAttribute("title"),
                     focused: document.activeElement === cell } : null;
             })(),

@@ -228,11 +228,17 @@ test("the full-width typed-number table, typed through the input method", async 
     await ui.close();
 });
 
+// The page's own switches of the aids, by their elements' ids, which follow
+// the window's focus order in the page's Tab round.
+const SWITCHES = ["kuorina-aid-colourMarks", "kuorina-aid-keyboardPlay"];
+// The focused element: the window's by its id in the table, the page's own by its element's id.
+const focusedElement = (page) => page.evaluate(() => document.activeElement?.id || (document.activeElement?.kuorinaId ?? -1));
+
 test("Tab and Shift+Tab walk the shared focus order round; boxes ignore keys", async () => {
     const ui = await gamePage();
     const { page, layout } = ui;
-    const focused = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
-    const order = layout.focusOrder;
+    const focused = () => focusedElement(page);
+    const order = [...layout.focusOrder, ...SWITCHES];
     assert.equal(await focused(), order[0], "board cell 0 holds the focus at the start");
     for (let i = 1; i <= order.length; i++) {
         await page.keyboard.press("Tab");
@@ -322,7 +328,7 @@ test("a text box that takes the focus by Tab or by a click selects its text, so 
 // After a click on a label, Tab and Shift+Tab go on from the label's place in
 // the reading order: to the element that takes the focus after it, or before.
 const FROM_LABELS = [
-    { label: "Label9", tab: ["Picture1", 0], back: ["Picture12", 5] },  // the title, first of all
+    { label: "Label9", tab: ["Picture1", 0], back: SWITCHES[1] },       // the title, first of all: back to the page's last switch
     { label: "Label2", tab: ["Picture2", 0], back: ["Picture3", 24] },  // 使用する色（５色）
     { label: "Label1", tab: ["Text1"], back: ["Command4"] },            // 第　　　　問
     { label: "Label3", tab: ["Text3"], back: ["Text2"] },               // the status
@@ -333,15 +339,15 @@ test("after a click on a label, Tab goes to the element after it, Shift+Tab to t
     const ui = await gamePage();
     const { page } = ui;
     await page.getByRole("button", { name: "解答を見る" }).focus();  // the answer squares are shown
-    const focused = () => page.evaluate(() => document.activeElement?.kuorinaId ?? -1);
+    const focused = () => focusedElement(page);
     for (const { label, tab, back } of FROM_LABELS) {
-        for (const [key, [name, index]] of [["Tab", tab], ["Shift+Tab", back]]) {
+        for (const [key, to] of [["Tab", tab], ["Shift+Tab", back]]) {
             // Near its left edge, where no element stands over it.
             await page.mouse.click(...(await ui.point(idOf(label), 0.05, 0.5)));
             await page.clock.runFor(600);
             assert.equal(await focused(), -1, `a click on ${label} leaves the focus on no element`);
             await page.keyboard.press(key);
-            assert.equal(await focused(), idOf(name, index), `${key} after a click on ${label}`);
+            assert.equal(await focused(), Array.isArray(to) ? idOf(...to) : to, `${key} after a click on ${label}`);
         }
     }
     await ui.close();

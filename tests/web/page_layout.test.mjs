@@ -18,7 +18,8 @@ async function shown(page) {
         const origin = window.getBoundingClientRect();
         const byId = [];
         for (const node of window.querySelectorAll("*")) {
-            if (node.kuorinaId === undefined) continue;
+            // The window's elements; the board's groups hold no box of their own.
+            if (node.kuorinaId === undefined || getComputedStyle(node).display === "contents") continue;
             const rect = node.getBoundingClientRect();
             const style = getComputedStyle(node);
             byId[node.kuorinaId] = {

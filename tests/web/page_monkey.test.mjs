@@ -197,7 +197,9 @@ for (const screen of SCREENS) test(`the monkey on ${screen.name}: ${events} rand
                 return problems;
             };
             pressed();
-            await ui.click(layout.named.Command1);
+            // Where the button is once the page is still: a Space on the page
+            // may have set it scrolling.
+            await page.getByRole("button", { name: "問題セット" }).click();
         } else {
             const ms = Math.floor(next() * 3000);
             what = `clock ${ms} ms`;

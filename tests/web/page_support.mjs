@@ -90,15 +90,16 @@ export function launch() {
 // One page for one test, which fails on any page error or console error.
 // `clock`: install page.clock before the page loads, at a time of the
 // test's (a Date) or the tests' usual one; `isMobile` and
-// `deviceScaleFactor` emulate a phone, as Playwright's own options do;
-// `sessionStorage`: what the tab holds when the page first loads;
-// `beforeLoad(page)`: what else to do then; `context`: a context of the
-// test's own (a browser profile's), to open the page in instead of a new one.
+// `deviceScaleFactor` emulate a phone, and `colorScheme` the system's
+// preference, as Playwright's own options do; `sessionStorage`: what the
+// tab holds when the page first loads; `beforeLoad(page)`: what else to do
+// then; `context`: a context of the test's own (a browser profile's), to
+// open the page in instead of a new one.
 export async function openPage(browser, site, { viewport = { width: 800, height: 700 }, hasTouch = false,
-    isMobile = false, deviceScaleFactor = 1, clock = false, sessionStorage = null, beforeLoad = null,
-    context: ownContext = null } = {}) {
+    isMobile = false, deviceScaleFactor = 1, clock = false, colorScheme = "light", sessionStorage = null,
+    beforeLoad = null, context: ownContext = null } = {}) {
     const context = ownContext ?? await browser.newContext({ viewport, hasTouch, isMobile, deviceScaleFactor,
-        locale: "ja-JP", serviceWorkers: "block" });
+        locale: "ja-JP", serviceWorkers: "block", colorScheme });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(`page error: ${error.message}`));

@@ -30,11 +30,12 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The font, regular and bold: the window's fixed texts, the status messages
-# and the page's own Japanese texts: its template's and its scripts' (the
-# window written into the site's page holds names a screen reader reads,
-# which no face draws).
-page_sources=("$root/web/index.html" "$root/web/page_start.js")
+# The font, regular and bold: the window's fixed texts, the status messages,
+# the page's own Japanese texts, its template's and its scripts' (the window
+# written into the site's page holds names a screen reader reads, which no
+# face draws), and what the aids show (the colours' marks, and the words
+# when a switch cannot be kept).
+page_sources=("$root/web/index.html" "$root/web/page_start.js" "$root/layout/colour_marks.cpp" "$root/layout/player_aids.h")
 for page_file in kuorina.js; do
     [[ -f $site/$page_file ]] && page_sources+=("$site/$page_file")
 done

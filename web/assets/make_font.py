@@ -9,8 +9,8 @@ Usage: make_font.py MONAPO_TTF OUT_WOFF2 BOLD_OUT_WOFF2 --window LAYOUT_CPP
            --status STATUS_H --page PAGE_FILE ... [--chars-out FILE]
 LAYOUT_CPP is the C++ file of the window's elements, whose string literals
 are its fixed texts; STATUS_H the one of the status messages (shown bold);
-each PAGE_FILE (.html, .js) has the page's own texts in its non-ASCII
-characters. The bold cut holds only what bold elements show or take: the
+each PAGE_FILE has more texts the page shows: an .html or .js file in its
+non-ASCII characters, a C++ file (.cpp, .h) in its string literals. The bold cut holds only what bold elements show or take: the
 texts of the window's bold elements, the status messages and what a player
 types; the regular cut every character.
 The same inputs give the same bytes: no timestamp goes into the font.
