@@ -21,7 +21,9 @@ to ALSA's null device: with no sound server the speech server would wait
 for one, and Orca with it.
 
 With KUORINA_ORCA_KEYBOARD_PLAY=1 the game starts with keyboard play
-switched on, as its settings file keeps it, and the same is heard.
+switched on, as its settings file keeps it, and the same is heard; then,
+with the answers still shown, a colour chosen by its key and placed by
+Space in the focused cell under its answer square is heard once.
 
 Usage: orca_test.py GAME. Exits 77 (skipped) when a tool is missing or the
 test cannot become its user, except in CI (CI=true), which installs them all.
@@ -330,6 +332,20 @@ def play(player, reader):
     said = reader.hear(player, lambda said: said.startswith("2行1列のマス"), "the cell's name")
     check_equal(said.startswith("2行1列のマスの解答"), False, f"the cell heard by its answer square ({said!r})")
     reader.hear(player, lambda said: said.startswith("空き"), "the cell's colour, empty in the new game")
+    return solution
+
+
+def play_by_keys(player, reader, solution):
+    """With keyboard play on: on cell 5, empty, its answer square shown, the
+    colour's key chooses it and Space places it in the cell, heard once."""
+    colour = atspi_test.COLOUR_NAMES[solution[5] - 1]
+    reader.settle(player)
+    key(str(solution[5]))
+    reader.hear(player, lambda said: said == colour + "を選択.", "the colour chosen by its key")
+    reader.settle(player)
+    key("space")
+    player.wait_for(lambda: player.cell(5).description == colour, "cell 5 placed by Space while its answer shows")
+    heard_once(reader, player, colour, f"cell 5's new colour {colour!r}, placed by Space")
 
 
 def switch_keyboard_play_on(home):
@@ -347,13 +363,9 @@ def run_as_test_user(game):
         player = atspi_test.Player(game)
         reader = ScreenReader(home)
         try:
-            play(player, reader)
+            solution = play(player, reader)
             if keyboard_play:
-                # The switch held all along: a digit chooses its colour on the focused cell.
-                colour = next(n for n, name in enumerate(atspi_test.COLOUR_NAMES, 1) if name != player.swatch().description)
-                key(str(colour))
-                player.wait_for(lambda: player.swatch().description == atspi_test.COLOUR_NAMES[colour - 1],
-                                "a colour chosen by its key")
+                play_by_keys(player, reader, solution)
         finally:
             reader.close()
             player.close()
