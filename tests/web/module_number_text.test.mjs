@@ -11,7 +11,7 @@
 // Each run prints its seed. KUORINA_NUMBER_SEED=<n> replays a run and
 // KUORINA_NUMBER_COUNT=<n> sets how many random values (and a third as
 // many random texts) it tries.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { loadModule } from "./module_support.mjs";
 import { seededRandom } from "./seeded_random.mjs";

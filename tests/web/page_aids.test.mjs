@@ -4,7 +4,7 @@
 // focus rings, and whole games in forced colours and under the browser's
 // automatic dark mode, each cell's drawn colour checked. Every expectation
 // is written down here or in written_puzzles.mjs, never read from the module.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";

@@ -5,7 +5,7 @@
 // JavaScript off, which shows only its own words. Each message is a polite
 // live region in Chromium's accessibility tree, and the window it replaces
 // is not shown.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { sharedBrowser } from "./page_support.mjs";
 

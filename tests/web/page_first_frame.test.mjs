@@ -4,7 +4,7 @@
 // same once the module has adopted it (the same elements, not new ones);
 // what the player taps, clicks and types before the module runs, answered
 // once it does; and a first frame that is not the module's, made afresh.
-import { test } from "node:test";
+import { test } from "./bounded_test.mjs";
 import assert from "node:assert/strict";
 import { LAYOUT, STATUS_NEW_GAME } from "./expected.mjs";
 import { pageAgainstGame, readJson, sharedBrowser } from "./page_support.mjs";
