@@ -149,8 +149,18 @@ class PagePlayer(atspi_test.Player):
                                      preexec_fn=end_with_the_test)
         self.window = self.wait_for(self.find_document, "the page on the bus", timeout=60)
         self.by_name = {}
-        self.wait_for(lambda: self.read_page() and ("push button", "1行1列のマス") in self.by_name,
+        # The window is in the page's markup, which the browser may still be
+        # reading: its last element in the page's order, the aids' last
+        # switch, says the whole window is there.
+        self.wait_for(lambda: self.read_page() and ("check box", KEYBOARD_PLAY) in self.by_name,
                       "the window's elements in the page")
+
+    def element(self, role, name):
+        # An element not met yet (the page read before the browser had it
+        # all) is looked for again, a while.
+        if (role, name) not in self.by_name:
+            self.wait_for(lambda: self.read_page() and (role, name) in self.by_name, f"the {role} {name!r} in the page")
+        return self.by_name[(role, name)]
 
     def close(self):
         self.game.terminate()
