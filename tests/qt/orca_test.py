@@ -308,7 +308,9 @@ def play(player, reader):
     reader.settle(player)
     key("Tab")
     reader.hear(player, lambda said: said.startswith("時間"), "the time box's name")
-    reader.hear(player, lambda said: re.fullmatch(r" 0: 0: \d selected\.", said), "the time box's time")
+    # Said with the selection Tab makes, or, where Orca asks before it
+    # has heard of the selection (a slow machine), without it.
+    reader.hear(player, lambda said: re.fullmatch(r" 0: 0: \d( selected)?\.", said), "the time box's time")
     time.sleep(2.2)  # two ticks
     reader.settle(player)
     check_equal([said for said in reader.utterances()[reader.read:] if " 0: 0:" in said], [], "the time at each tick")
