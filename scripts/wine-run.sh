@@ -16,7 +16,7 @@ export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree
 started=$EPOCHREALTIME
 status=0
 wine "$@" || status=$?
-if [ "$status" -ne 0 ] && (( ${EPOCHREALTIME/./} - ${started/./} < 100000 )); then
+if [ "$status" -ne 0 ] && (( ${EPOCHREALTIME//[.,]/} - ${started//[.,]/} < 100000 )); then
     echo "wine-run: $(basename "$1") ended with status $status at once; running it again" >&2
     status=0
     wine "$@" || status=$?
